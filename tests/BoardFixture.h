@@ -1,0 +1,27 @@
+#pragma once
+// A board of stones written as 24 characters, point 0 first: '.' empty, '1' or '2' a colour.
+// Answers every board question without a play screen.
+#include <string>
+
+#include "Play/BoardQuestions.h"
+#include "Play/BoardTopology.h"
+
+namespace morris {
+
+class BoardFixture : public BoardQuestions {
+ public:
+  explicit BoardFixture(const std::string& board) {
+    lineIndexLtLt.resize(2);
+    FillIndexTables();
+    Set(board);
+  }
+  void Set(const std::string& board) {
+    for (int k = 0; k < kPointCount; ++k) colors_[k] = board[k] == '.' ? 0 : byte(board[k] - '0');
+  }
+  byte BlockColorAt(int pBi) const override { return colors_[pBi]; }
+
+ private:
+  byte colors_[kPointCount] = {};
+};
+
+}  // namespace morris
