@@ -1,0 +1,28 @@
+#pragma once
+// The advertising controller that lives across screens. Until an advertising service is wired
+// in, it keeps which banners are shown and has no full-screen advertisement ready, so leaving
+// a game goes straight to the title screen.
+#include <string>
+
+#include "platform/Behaviour.h"
+
+namespace morris {
+
+class AdManager : public platform::Behaviour {
+ public:
+  void Configure(const platform::Settings& settings) override;
+  void Start() override;
+
+  void ShowAdaptiveBanner() { adaptiveBannerShown = true; }
+  void HideAdaptiveBanner() { adaptiveBannerShown = false; }
+  void ShowRecBanner() { recBannerShown = true; }
+  void HideRecBanner() { recBannerShown = false; }
+  void ShowInterstitial();
+  void HandleOnInterstitialClosed();
+
+  std::string androidAdaptiveUnitId, androidRecUnitId, androidInterstitialUnitId;
+  bool adaptiveBannerShown = false;
+  bool recBannerShown = false;
+};
+
+}  // namespace morris

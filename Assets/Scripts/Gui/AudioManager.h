@@ -1,0 +1,12 @@
+#pragma once
+// Carries the button-click sound source; its object lives across screens.
+#include "platform/Behaviour.h"
+
+namespace morris {
+
+class AudioManager : public platform::Behaviour {
+ public:
+  void Start() override;
+};
+
+}  // namespace morris

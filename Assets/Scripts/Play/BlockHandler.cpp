@@ -1,0 +1,159 @@
+#include "Play/BlockHandler.h"
+
+#include <cmath>
+
+#include "Gui/InformationManager.h"
+#include "Play/BoardHandler.h"
+#include "Play/BoardTopology.h"
+#include "Play/PlaySceneManager.h"
+#include "platform/App.h"
+
+namespace morris {
+
+namespace {
+// Pointer positions become world points this far in front of the camera: the stones' plane.
+constexpr float kPointerDepth = 510;
+constexpr float kStoneDepth = 500;
+constexpr float kDegreesPerRadian = 57.29578f;
+}  // namespace
+
+void BlockHandler::Start() {
+  platform::Node* owner = app().Find("SceneManager");
+  sceneManager = owner ? owner->Get<PlaySceneManager>() : nullptr;
+  bcr = node().hitArea ? &*node().hitArea : nullptr;
+}
+
+platform::Vec3 BlockHandler::ScreenToWorld(platform::Vec2 pixel) const {
+  return app().view().ScreenToWorld(pixel, kPointerDepth);
+}
+
+void BlockHandler::OnPointerDown(const platform::PointerEvent&) {
+  isPress = true;
+  startPosition = node().localPosition;
+  PlaySceneManager& s = *sceneManager;
+  bool me = s.meTurn;
+  if (!me && InformationManager::clickedSection != kOffline1vs1) return;
+  byte removeStep = me ? s.meRemoveStep : s.opponentRemoveStep;
+  byte ownColor = me ? s.meBlockColor : s.opponentBlockColor;
+  if (removeStep == 0 || blockColor == ownColor) return;
+  if (removeStep == 1 && s.IsNotEmpty_TwoEqualBc(blockIndex)) {
+    s.ShowToast("Impossible");
+    return;
+  }
+  if (me) {
+    s.Act("RemoveBlock", {int(blockIndex)});
+  } else {
+    s.RemoveBlock(blockIndex);
+  }
+}
+
+void BlockHandler::OnBeginDrag(const platform::PointerEvent& e) {
+  isDrag = true;
+  pointsGab = startPosition - ScreenToWorld(e.pressPosition);
+}
+
+void BlockHandler::OnDrag(const platform::PointerEvent& e) {
+  platform::Vec3 q = ScreenToWorld(e.position);
+  node().localPosition = {q.x + pointsGab.x, q.y + pointsGab.y, pointsGab.z + kStoneDepth};
+}
+
+void BlockHandler::OnEndDrag(const platform::PointerEvent&) { isDrag = false; }
+
+void BlockHandler::OnPointerUp(const platform::PointerEvent&) {
+  isPress = false;
+  PlaySceneManager& s = *sceneManager;
+  bool me = s.meTurn;
+  if (!me && InformationManager::clickedSection != kOffline1vs1) return;
+  byte removeStep = me ? s.meRemoveStep : s.opponentRemoveStep;
+  byte ownColor = me ? s.meBlockColor : s.opponentBlockColor;
+  byte step = me ? s.meStep : s.opponentStep;
+  if (removeStep != 0 || blockColor != ownColor) return;
+  if (step == 2) {
+    if (!isDrag) {
+      AnimateReturnPosition();
+      return;
+    }
+    TryStep();
+  } else if (step == 3) {
+    TryHop();
+  }
+}
+
+int BlockHandler::MainDirection() const {
+  float dx = node().localPosition.x - startPosition.x;
+  float dy = node().localPosition.y - startPosition.y;
+  if (std::abs(dx) > std::abs(dy)) return dx > 0 ? kRight : kLeft;
+  return dy > 0 ? kUp : kDown;
+}
+
+void BlockHandler::TryStep() {
+  PlaySceneManager& s = *sceneManager;
+  int target = s.GetAdjacentBlockIndex(blockIndex, MainDirection());
+  if (target == kNoPoint || !s.IsNotEmpty_AdjacentEmptyPTbi(blockIndex, target)) {
+    AnimateReturnPosition();
+    return;
+  }
+  s.Act("MoveBlock", {int(blockIndex), target});
+}
+
+void BlockHandler::TryHop() {
+  int drop = NearestDropPoint();
+  if (drop == blockIndex) {
+    if (!isDrag) {
+      AnimateReturnPosition();
+      return;
+    }
+    TryStep();
+    return;
+  }
+  sceneManager->Act("MoveBlock", {int(blockIndex), CorrectDiagonalDrop(drop)});
+}
+
+int BlockHandler::NearestDropPoint() const {
+  const PlaySceneManager& s = *sceneManager;
+  platform::Vec3 at = node().localPosition;
+  int nearest = blockIndex;
+  float nearestDistance = INFINITY;
+  for (int k = 0; k < kPointCount; ++k) {
+    if (k != blockIndex && !s.IsEmpty(k)) continue;
+    platform::Vec3 p = s.PointPosition(k);
+    float distance = std::hypot(p.x - at.x, p.y - at.y);
+    if (distance < nearestDistance) {
+      nearest = k;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
+int BlockHandler::CorrectDiagonalDrop(int dropPoint) const {
+  const PlaySceneManager& s = *sceneManager;
+  int d = MainDirection();
+  if (s.GetDiagonalBlockIndex(blockIndex, d) != dropPoint) return dropPoint;
+  float angle = GetAngle(node().localPosition, startPosition);
+  bool alongAxis = (d == kRight && (angle <= -170 || angle >= 170)) ||
+                   (d == kUp && angle >= -100 && angle <= -80) ||
+                   (d == kLeft && angle >= -10 && angle <= 10) ||
+                   (d == kDown && angle >= 80 && angle <= 100);
+  if (!alongAxis) return dropPoint;
+  int adjacent = s.GetAdjacentBlockIndex(blockIndex, d);
+  return adjacent != kNoPoint && s.IsEmpty(adjacent) ? adjacent : dropPoint;
+}
+
+float BlockHandler::GetAngle(platform::Vec3 vStart, platform::Vec3 vEnd) {
+  return std::atan2(vEnd.y - vStart.y, vEnd.x - vStart.x) * kDegreesPerRadian;
+}
+
+bool BlockHandler::CheckApproximateValue(float value1, float value2) {
+  return std::abs(value1 - value2) <= 0.0001f;
+}
+
+void BlockHandler::AnimateReturnPosition() {
+  app().audio().Play(sceneManager->errorAc);
+  app().tweens().Move(node(), startPosition, 0.3f, platform::Ease::kOutExpo,
+                      [this] { SetToStartPosition(); });
+}
+
+void BlockHandler::SetToStartPosition() { node().localPosition = startPosition; }
+
+}  // namespace morris

@@ -1,0 +1,128 @@
+// The game state's three board operations and the hand-over of the turn.
+#include "Play/BlockHandler.h"
+#include "Play/BoardHandler.h"
+#include "Play/PlaySceneManager.h"
+#include "platform/App.h"
+
+namespace morris {
+
+namespace {
+
+constexpr float kStoneDepth = 500;
+constexpr float kMarkerDepth = 490;
+constexpr float kMoveSeconds = 0.4f;
+const platform::Color kActiveName{1, 1, 1, 1};
+const platform::Color kWaitingName{0.5f, 0.5f, 0.5f, 1};
+
+platform::Vec3 AtDepth(platform::Vec3 v, float z) { return {v.x, v.y, z}; }
+
+void PlaceAtCorner(platform::Node& element, platform::Vec2 corner, platform::Vec3 position) {
+  element.rect->anchorMin = element.rect->anchorMax = corner;
+  element.rect->anchoredPosition = position;
+}
+
+}  // namespace
+
+void PlaySceneManager::SetBlockColor(byte pBc) {
+  meStep = 1;
+  opponentStep = 1;
+  meBlockColor = pBc == 1 ? 1 : 2;
+  opponentBlockColor = pBc == 1 ? 2 : 1;
+  app().Find("MeBlockImage")->picture->name = blockSprites[meBlockColor - 1];
+  app().Find("OpponentBlockImage")->picture->name = blockSprites[opponentBlockColor - 1];
+}
+
+void PlaySceneManager::ClickBoard(byte pmBi) {
+  PlayOneShot(clickBoardAc);
+  byte color;
+  if (meTurn) {
+    color = meBlockColor;
+    ++meBlockCount;
+  } else {
+    color = opponentBlockColor;
+    ++opponentBlockCount;
+  }
+  AppendPlacementToken(pmBi);
+  RenewRestBlockCountText();
+  platform::Node& stone = app().Instantiate(blockTemplate, AtDepth(PointPosition(pmBi), kStoneDepth));
+  stone.localScale = {boardDistance / 260, boardDistance / 260, 1};
+  stone.picture->name = blockSprites[color - 1];
+  BlockHandler* handler = stone.Get<BlockHandler>();
+  handler->blockColor = color;
+  handler->blockIndex = pmBi;
+  handler->bcr->enabled = false;
+  bdhList[pmBi]->bh = handler;
+  spotTf->localPosition = AtDepth(PointPosition(pmBi), kMarkerDepth);
+  CheckCompletion(pmBi);
+}
+
+void PlaySceneManager::MoveBlock(byte pmFbi, byte pmTbi) {
+  PlayOneShot(clickBoardAc);
+  BlockHandler* stone = bdhList[pmFbi]->bh;
+  bdhList[pmTbi]->bh = stone;
+  bdhList[pmFbi]->bh = nullptr;
+  stone->blockIndex = pmTbi;
+  platform::Vec3 target = PointPosition(pmTbi);
+  app().tweens().Move(stone->node(), AtDepth(target, kStoneDepth), kMoveSeconds,
+                      platform::Ease::kOutExpo);
+  AppendToken("v", std::to_string(pmFbi) + "-" + std::to_string(pmTbi));
+  spotTf->localPosition = AtDepth(stone->node().localPosition, kMarkerDepth);
+  app().tweens().Move(*spotTf, AtDepth(target, kMarkerDepth), kMoveSeconds,
+                      platform::Ease::kOutExpo);
+  CheckCompletion(pmTbi);
+}
+
+void PlaySceneManager::RemoveBlock(byte pmBi) {
+  PlayOneShot(removeBlockAc);
+  app().Instantiate(removeEffect, AtDepth(PointPosition(pmBi), kStoneDepth), {0, 180, 0});
+  app().Destroy(bdhList[pmBi]->bh->node());
+  bdhList[pmBi]->bh = nullptr;
+  if (meTurn) {
+    meRemoveStep = 0;
+  } else {
+    opponentRemoveStep = 0;
+  }
+  AppendToken("r", std::to_string(pmBi));
+  CheckCompletion(pmBi);
+}
+
+void PlaySceneManager::MakeMeTurn() {
+  meTurn = true;
+  PlaceAtCorner(*remainedSecondMaskImageRtf, {0, 1}, {220, -350, 0});
+  PlaceAtCorner(*turnSignImageRtf, {0, 1}, {220, -200, 0});
+  meText->text->color = kActiveName;
+  opponentText->text->color = kWaitingName;
+}
+
+void PlaySceneManager::MakeOpponentTurn() {
+  meTurn = false;
+  PlaceAtCorner(*remainedSecondMaskImageRtf, {1, 1}, {-220, -350, 0});
+  PlaceAtCorner(*turnSignImageRtf, {1, 1}, {-220, -200, 0});
+  meText->text->color = kWaitingName;
+  opponentText->text->color = kActiveName;
+}
+
+void PlaySceneManager::RenewRestBlockCountText() {
+  auto renew = [](platform::Node* counter, int placed) {
+    if (placed == 9) {
+      counter->activeSelf = false;
+    } else {
+      counter->text->content = std::to_string(9 - placed);
+    }
+  };
+  renew(meRestBlockCountText, meBlockCount);
+  renew(opponentRestBlockCountText, opponentBlockCount);
+}
+
+void PlaySceneManager::EnableOrDisableEqualColorBlockColliders(byte pBc, bool pEn) {
+  for (BoardHandler* point : bdhList) {
+    if (point->bh && point->bh->blockColor == pBc) point->bh->bcr->enabled = pEn;
+  }
+}
+
+void PlaySceneManager::SetStoneColliders(bool meEnabled, bool opponentEnabled) {
+  EnableOrDisableEqualColorBlockColliders(meBlockColor, meEnabled);
+  EnableOrDisableEqualColorBlockColliders(opponentBlockColor, opponentEnabled);
+}
+
+}  // namespace morris

@@ -1,0 +1,125 @@
+// The end of a game and what follows: the result panel and counters, the rematch, the leave
+// confirmation, the way back to the title, and the toast line.
+#include "Gui/AdManager.h"
+#include "Gui/InformationManager.h"
+#include "Play/PlaySceneManager.h"
+#include "platform/App.h"
+
+namespace morris {
+
+namespace {
+
+constexpr float kEffectDepthOffset = 400;
+const platform::Color kToastColor{1, 130.0f / 255, 120.0f / 255, 1};
+
+// Counter raised by a result in each mode; Blue and Red share mode 2, which has no loss.
+std::string CounterKey(bool win, bool meTurn) {
+  switch (InformationManager::clickedSection) {
+    case kOffline1vsAI:
+      return win ? "Offline1vsAIWinCount" : "Offline1vsAILoseCount";
+    case kOffline1vs1:
+      return win ? (meTurn ? "Offline1vs1BlueWinCount" : "Offline1vs1RedWinCount") : "";
+    case kOnlineAnyone:
+      return win ? "OnlineAnyoneWinCount" : "OnlineAnyoneLoseCount";
+    default:
+      return win ? "OnlineFriendWinCount" : "OnlineFriendLoseCount";
+  }
+}
+
+}  // namespace
+
+void PlaySceneManager::ShowWinResult() { ShowResult(true); }
+
+void PlaySceneManager::ShowLoseResult() { ShowResult(false); }
+
+void PlaySceneManager::ShowResult(bool win) {
+  if (resultPanel->activeSelf) return;
+  resultPanel->activeSelf = true;
+  app().Find("Canvas3/ResultPanel/ResultText")->text->content = win ? "You Win!" : "You Lose!";
+  SetInstruction("");
+  instrText->SetParent(*resultPanel);
+  CloseCountdown();
+  PlayOneShot(win ? winAc : loseAc);
+  platform::Vec3 at = app().view().UiWorldPosition(*resultPanel);
+  at.z += kEffectDepthOffset;
+  app().Instantiate(win ? winEffect : loseEffect, at, {0, 180, 0});
+  IncreaseResultCounter(win);
+}
+
+void PlaySceneManager::IncreaseResultCounter(bool win) {
+  std::string key = CounterKey(win, meTurn);
+  if (key.empty()) return;
+  app().prefs().SetInt(key, app().prefs().GetInt(key) + 1);
+}
+
+void PlaySceneManager::ToggleConfirmPanel() {
+  if (confirmPanel->activeSelf) {
+    if (adManager) {
+      adManager->ShowAdaptiveBanner();
+      adManager->HideRecBanner();
+    }
+    confirmPanel->activeSelf = false;
+    return;
+  }
+  PlayOneShot(confirmPanelAc);
+  if (adManager) {
+    adManager->HideAdaptiveBanner();
+    adManager->ShowRecBanner();
+  }
+  confirmPanel->activeSelf = true;
+}
+
+void PlaySceneManager::ClickConfirmYesButton() {
+  PlayClickSound();
+  if (!InformationManager::IsOffline()) {
+    app().room().LeaveRoom();
+    return;
+  }
+  LeaveToTitle();
+}
+
+void PlaySceneManager::LeaveToTitle() {
+  if (adManager) adManager->HideRecBanner();
+  bool showAdvertisement = app().random().Range(0, 4) == 0;
+  if (showAdvertisement && adManager) {
+    adManager->ShowInterstitial();
+  } else {
+    app().LoadScreen("AppNameScene");
+  }
+}
+
+void PlaySceneManager::ClickAgainButton() {
+  PlayClickSound();
+  app().Find("AgainButton")->activeSelf = false;
+  if (InformationManager::IsOffline()) {
+    app().LoadScreen("PlayScene");
+    return;
+  }
+  if (app().room().IsHost() && receiveRematch) {
+    app().room().SendCall(platform::CallTarget::kAll, "ReloadPlayScene", {});
+    return;
+  }
+  requestRematch = true;
+  SetInstruction("Wait for rematch");
+  app().room().SendCall(platform::CallTarget::kOther, "ReceiveRematch", {});
+}
+
+void PlaySceneManager::ShowToast(const std::string& pSt) {
+  using platform::TweenProperty;
+  if (app().tweens().IsTweening(*toastText)) {
+    app().tweens().Kill(*toastText);
+    ResetToastText();
+  }
+  toastText->text->content = pSt;
+  app().tweens().Play(*toastText, {{TweenProperty::kAnchoredY, 2, {0, 20, 0}, platform::Ease::kInQuint}});
+  app().tweens().Play(*toastText, {{TweenProperty::kTextAlpha, 2, {0, 0, 0}, platform::Ease::kInQuint}},
+                      [this] { ResetToastText(); });
+}
+
+void PlaySceneManager::ResetToastText() {
+  toastText->text->content = "";
+  toastText->rect->anchoredPosition = {0, 0, 0};
+  toastText->text->color = kToastColor;
+}
+
+}  // namespace morris

@@ -1,0 +1,91 @@
+#include "Play/PlaySceneManager.h"
+
+#include "Gui/AdManager.h"
+#include "Gui/InformationManager.h"
+#include "Play/BlockHandler.h"
+#include "Play/BoardHandler.h"
+#include "platform/App.h"
+#include "platform/Settings.h"
+
+namespace morris {
+
+using platform::ArgInt;
+using platform::CallArgs;
+
+PlaySceneManager::PlaySceneManager() { RegisterCalls(); }
+
+void PlaySceneManager::RegisterCalls() {
+  auto pointArg = [](const CallArgs& a, std::size_t i) { return byte(ArgInt(a, i)); };
+  // Remote calls between the two play screens of an online game.
+  Register("SetOpponentWinCount", [this](const CallArgs& a) {
+    SetWinCountText("OpponentWinCountText", ArgInt(a, 0));
+  });
+  Register("SetBlockColor", [=, this](const CallArgs& a) { SetBlockColor(pointArg(a, 0)); });
+  Register("MakeMeTurn", [this](const CallArgs&) { MakeMeTurn(); });
+  Register("MakeOpponentTurn", [this](const CallArgs&) { MakeOpponentTurn(); });
+  Register("ShowMeCountdown", [this](const CallArgs&) { ShowMeCountdown(); });
+  Register("HideMeCountdown", [this](const CallArgs&) { HideMeCountdown(); });
+  Register("ClickBoard", [=, this](const CallArgs& a) { ClickBoard(pointArg(a, 0)); });
+  Register("MoveBlock",
+           [=, this](const CallArgs& a) { MoveBlock(pointArg(a, 0), pointArg(a, 1)); });
+  Register("RemoveBlock", [=, this](const CallArgs& a) { RemoveBlock(pointArg(a, 0)); });
+  Register("ResetAndStartOpponentCountdown",
+           [this](const CallArgs&) { ResetAndStartOpponentCountdown(); });
+  // Delayed calls and buttons.
+  Register("ShowWinResult", [this](const CallArgs&) { ShowWinResult(); });
+  Register("ShowLoseResult", [this](const CallArgs&) { ShowLoseResult(); });
+  Register("ToggleConfirmPanel", [this](const CallArgs&) { ToggleConfirmPanel(); });
+  Register("ClickConfirmYesButton", [this](const CallArgs&) { ClickConfirmYesButton(); });
+  Register("ClickConfirmNoButton", [this](const CallArgs&) { ClickConfirmNoButton(); });
+  Register("ClickAgainButton", [this](const CallArgs&) { ClickAgainButton(); });
+}
+
+void PlaySceneManager::Configure(const platform::Settings& settings) {
+  blockSprites = settings.Strings("blockSprites");
+  blockTemplate = settings.String("blockTemplate");
+  boardTemplate = settings.String("boardTemplate");
+  removeEffect = settings.String("removeEffect");
+  winEffect = settings.String("winEffect");
+  loseEffect = settings.String("loseEffect");
+  clickBoardAc = settings.String("clickBoardAc");
+  removeBlockAc = settings.String("removeBlockAc");
+  threeBlockAc = settings.String("threeBlockAc");
+  errorAc = settings.String("errorAc");
+  confirmPanelAc = settings.String("confirmPanelAc");
+  winAc = settings.String("winAc");
+  loseAc = settings.String("loseAc");
+}
+
+byte PlaySceneManager::BlockColorAt(int pBi) const {
+  const BlockHandler* stone = bdhList[pBi]->bh;
+  return stone ? stone->blockColor : 0;
+}
+
+void PlaySceneManager::Update(float) {
+  if (app().BackKeyDown()) ToggleConfirmPanel();
+}
+
+void PlaySceneManager::OnDestroy() {
+  if (app().tweens().PlayingCount() > 0) app().tweens().KillAll();
+  StoreRecord();
+}
+
+void PlaySceneManager::Act(const std::string& method, const CallArgs& args) {
+  if (InformationManager::IsOffline()) {
+    Call(method, args);
+  } else {
+    app().room().SendCall(platform::CallTarget::kAll, method, args);
+  }
+}
+
+void PlaySceneManager::SetInstruction(const std::string& text) { instrText->text->content = text; }
+
+void PlaySceneManager::PlayOneShot(const std::string& clip) { app().audio().Play(clip); }
+
+void PlaySceneManager::PlayClickSound() {
+  if (platform::Node* audioManager = app().Find("AudioManager")) {
+    app().audio().Play(audioManager->audioClip);
+  }
+}
+
+}  // namespace morris

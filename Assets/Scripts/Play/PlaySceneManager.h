@@ -1,0 +1,166 @@
+#pragma once
+// The play screen's controller: it owns one whole game for the life of the screen — the points
+// and their tables, the stones, both sides' state, the turn countdowns, the computer's working
+// state and the game record. Every change of the board goes through ClickBoard, MoveBlock or
+// RemoveBlock, each ending in CheckCompletion, which judges mills, phases and the end of the
+// game and hands the turn over. Its operations are split into files by concern.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Play/BoardQuestions.h"
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+
+namespace platform {
+class Node;
+}
+
+namespace morris {
+
+class AdManager;
+class BlockHandler;
+class BoardHandler;
+
+class PlaySceneManager : public platform::Behaviour, public BoardQuestions {
+ public:
+  PlaySceneManager();
+
+  void Configure(const platform::Settings& settings) override;
+  void Start() override;
+  void Update(float deltaSeconds) override;
+  void OnDestroy() override;
+  byte BlockColorAt(int pBi) const override;
+
+  // Board topology.
+  void InitBoards();
+  void InitIndexs();
+  void InitDiagonalIndexs();
+  int GetAdjacentBlockIndex(int pBi, int pDir) const;
+  int GetDiagonalBlockIndex(int pBi, int pDir) const;
+  platform::Vec3 PointPosition(int pBi) const;
+
+  // Game state and moves.
+  void SetBlockColor(byte pBc);
+  void ClickBoard(byte pmBi);
+  void MoveBlock(byte pmFbi, byte pmTbi);
+  void RemoveBlock(byte pmBi);
+  void MakeMeTurn();
+  void MakeOpponentTurn();
+  void RenewRestBlockCountText();
+  void EnableOrDisableEqualColorBlockColliders(byte pBc, bool pEn);
+
+  // Mill completion and phases.
+  void CheckCompletion(int pBi);
+  using BoardQuestions::IsNotEmpty_TwoEqualBc;
+  bool IsNotEmpty_TwoEqualBc(int pBi, bool pAni);
+  void AnimateThreeBlockCompletion(platform::Node& pTf);
+
+  // Turn countdown (online).
+  void ShowMeCountdown();
+  void HideMeCountdown();
+  void ResetAndStartMeCountdown();
+  void ResetAndStartOpponentCountdown();
+  void CloseCountdown();
+
+  // Computer opponent: starts the timed procedure "ProcessAi" after a wait of pWs seconds.
+  void ProcessAi(float pWs);
+
+  // Results, leaving, toasts.
+  void ShowWinResult();
+  void ShowLoseResult();
+  void ToggleConfirmPanel();
+  void ClickConfirmYesButton();
+  void ClickConfirmNoButton() { ToggleConfirmPanel(); }
+  void ClickAgainButton();
+  void ShowToast(const std::string& pSt);
+  void ResetToastText();
+
+  // Instruction line.
+  void SetInstruction(const std::string& text);
+
+  // Sends an action to both devices online, or applies it here offline.
+  void Act(const std::string& method, const platform::CallArgs& args);
+
+  // --- Board (fields named as the rules refer to them) ---
+  int horizontalBoardCount = 7;
+  int verticalBoardCount = 7;
+  float boardDistance = 0;
+  float boardStartPositionX = 0;
+  float boardStartPositionY = 0;
+  std::vector<BoardHandler*> bdhList;
+  std::map<int, std::map<int, int>> diagonalIndexDicDic;
+
+  // --- Game state ---
+  byte meBlockColor = 0;
+  byte opponentBlockColor = 0;
+  bool meTurn = false;
+  int meBlockCount = 0;
+  int opponentBlockCount = 0;
+  byte meStep = 0;
+  byte opponentStep = 0;
+  byte meRemoveStep = 0;
+  byte opponentRemoveStep = 0;
+  std::string sRecord;
+
+  // --- Rematch handshake ---
+  bool requestRematch = false;
+  bool receiveRematch = false;
+
+  // --- Screen elements found when the screen opens ---
+  AdManager* adManager = nullptr;
+  platform::Node* resultPanel = nullptr;
+  platform::Node* confirmPanel = nullptr;
+  platform::Node* spotTf = nullptr;
+  platform::Node* remainedSecondMaskImageRtf = nullptr;
+  platform::Node* turnSignImageRtf = nullptr;
+  platform::Node* remainedSecondText = nullptr;
+  platform::Node* instrText = nullptr;
+  platform::Node* toastText = nullptr;
+  platform::Node* playPanelImg = nullptr;
+  platform::Node* meText = nullptr;
+  platform::Node* opponentText = nullptr;
+  platform::Node* meRestBlockCountText = nullptr;
+  platform::Node* opponentRestBlockCountText = nullptr;
+
+  // --- Assets named in the layout ---
+  std::vector<std::string> blockSprites;  // picture of colour 1, then colour 2
+  std::string blockTemplate, boardTemplate, removeEffect, winEffect, loseEffect;
+  std::string clickBoardAc, removeBlockAc, threeBlockAc, errorAc, confirmPanelAc, winAc, loseAc;
+
+ private:
+  void RegisterCalls();
+  void FindElements();
+  void FitBoardToScreen();
+  void StartByMode();
+  void StartOffline1vs1();
+  void StartOffline1vsAI();
+  void StartOnline();
+  void SetWinCountText(const std::string& path, int count);
+
+  // The judgement's steps.
+  struct DefenderSurvey {
+    int stones = 0;
+    int stonesOutsideMills = 0;
+    bool anyCanStep = false;
+  };
+  DefenderSurvey SurveyDefender() const;
+  void SetUpRemoval(const DefenderSurvey& defender);
+  void EndGame(float delaySeconds);
+  void PassTurnFromMe(const DefenderSurvey& defender);
+  void PassTurnFromOpponent(const DefenderSurvey& defender);
+
+  // The game record.
+  void AppendPlacementToken(int point);
+  void AppendToken(const std::string& kind, const std::string& points);
+  void StoreRecord();
+
+  void ShowResult(bool win);
+  void IncreaseResultCounter(bool win);
+  void LeaveToTitle();
+  void PlayOneShot(const std::string& clip);
+  void PlayClickSound();
+  void SetStoneColliders(bool meEnabled, bool opponentEnabled);
+};
+
+}  // namespace morris

@@ -1,0 +1,147 @@
+// Opening the play screen: find the elements, fit the board to the screen, build the points and
+// tables, and start the game in the chosen mode with a draw of who begins.
+#include <cmath>
+
+#include "Gui/AdManager.h"
+#include "Gui/InformationManager.h"
+#include "Play/PlaySceneManager.h"
+#include "platform/App.h"
+
+namespace morris {
+
+namespace {
+constexpr float kSideNameFontSize = 60;
+}  // namespace
+
+void PlaySceneManager::Start() {
+  if (platform::Node* ads = app().Find("AdManager")) adManager = ads->Get<AdManager>();
+  if (adManager) {
+    adManager->ShowAdaptiveBanner();
+    adManager->HideRecBanner();
+  }
+  resultPanel = app().Find("ResultPanel");
+  resultPanel->activeSelf = false;
+  confirmPanel = app().Find("ConfirmPanel");
+  confirmPanel->activeSelf = false;
+  FindElements();
+  FitBoardToScreen();
+  InitBoards();
+  InitIndexs();
+  InitDiagonalIndexs();
+  spotTf->localScale = {boardDistance / 500, boardDistance / 500, 1};
+  StartByMode();
+}
+
+void PlaySceneManager::FindElements() {
+  spotTf = app().Find("SpotSprite");
+  remainedSecondMaskImageRtf = app().Find("RemainedSecondMaskImage");
+  turnSignImageRtf = app().Find("TurnSignImage");
+  remainedSecondText = app().Find("RemainedSecondText");
+  instrText = app().Find("InstructionText");
+  toastText = app().Find("ToastText");
+  playPanelImg = app().Find("PlayPanel");
+  meText = app().Find("MeText");
+  opponentText = app().Find("OpponentText");
+  meRestBlockCountText = app().Find("MeRestBlockCountText");
+  opponentRestBlockCountText = app().Find("OpponentRestBlockCountText");
+}
+
+void PlaySceneManager::FitBoardToScreen() {
+  const platform::View& view = app().view();
+  float visibleWidth = 2400.0f / float(view.height) * float(view.width);
+  boardDistance = visibleWidth / float(horizontalBoardCount);
+  boardStartPositionX = std::trunc(-0.5f * float(horizontalBoardCount)) * boardDistance;
+  boardStartPositionY = std::trunc(-0.5f * float(verticalBoardCount)) * boardDistance;
+  lineIndexLtLt.emplace_back();
+  lineIndexLtLt.emplace_back();
+  // Too wide a screen: widen the view so the board and the rows above and below it fit.
+  float neededHeight = boardDistance * float(verticalBoardCount + 4);
+  float backgroundSide = visibleWidth;
+  if (neededHeight > 2400) {
+    app().view().halfHeight = neededHeight * 0.5f;
+    backgroundSide = visibleWidth * 1200 / app().view().halfHeight;
+  }
+  platform::Node* background = app().Find("Canvas1/BoardBackground");
+  background->rect->sizeDelta = {backgroundSide, backgroundSide};
+}
+
+void PlaySceneManager::SetWinCountText(const std::string& path, int count) {
+  app().Find(path)->text->content = std::to_string(count);
+}
+
+void PlaySceneManager::StartByMode() {
+  switch (InformationManager::clickedSection) {
+    case kOffline1vs1:
+      StartOffline1vs1();
+      break;
+    case kOffline1vsAI:
+      StartOffline1vsAI();
+      break;
+    default:
+      StartOnline();
+      break;
+  }
+}
+
+void PlaySceneManager::StartOffline1vs1() {
+  meText->text->content = "Blue";
+  opponentText->text->content = "Red";
+  meText->text->fontSize = opponentText->text->fontSize = kSideNameFontSize;
+  SetBlockColor(1);
+  SetWinCountText("MeWinCountText", app().prefs().GetInt("Offline1vs1BlueWinCount"));
+  SetWinCountText("OpponentWinCountText", app().prefs().GetInt("Offline1vs1RedWinCount"));
+  remainedSecondText->activeSelf = false;
+  if (app().random().Range(1, 3) == 1) {
+    MakeMeTurn();
+    SetInstruction("Blue : Place stone");
+  } else {
+    MakeOpponentTurn();
+    SetInstruction("Red : Place stone");
+  }
+}
+
+void PlaySceneManager::StartOffline1vsAI() {
+  SetWinCountText("MeWinCountText", app().prefs().GetInt("Offline1vsAIWinCount"));
+  SetWinCountText("OpponentWinCountText", app().prefs().GetInt("Offline1vsAILoseCount"));
+  remainedSecondText->activeSelf = false;
+  if (app().random().Range(1, 3) == 1) {
+    SetBlockColor(1);
+    MakeMeTurn();
+    SetInstruction("Place stone");
+  } else {
+    SetBlockColor(2);
+    MakeOpponentTurn();
+    SetInstruction("Wait for opponent");
+    ProcessAi(1.0f);
+  }
+}
+
+void PlaySceneManager::StartOnline() {
+  using platform::CallTarget;
+  std::string key = InformationManager::clickedSection == kOnlineAnyone ? "OnlineAnyoneWinCount"
+                                                                        : "OnlineFriendWinCount";
+  int winCount = app().prefs().GetInt(key);
+  SetWinCountText("MeWinCountText", winCount);
+  platform::RoomService& room = app().room();
+  room.SendCall(CallTarget::kOther, "SetOpponentWinCount", {winCount});
+  if (!room.IsHost()) return;
+  if (app().random().Range(1, 3) == 1) {
+    SetBlockColor(1);
+    room.SendCall(CallTarget::kOther, "SetBlockColor", {2});
+    MakeMeTurn();
+    ShowMeCountdown();
+    room.SendCall(CallTarget::kOther, "MakeOpponentTurn", {});
+    room.SendCall(CallTarget::kOther, "HideMeCountdown", {});
+    SetInstruction("Place stone");
+  } else {
+    SetBlockColor(2);
+    room.SendCall(CallTarget::kOther, "SetBlockColor", {1});
+    MakeOpponentTurn();
+    HideMeCountdown();
+    room.SendCall(CallTarget::kOther, "MakeMeTurn", {});
+    room.SendCall(CallTarget::kOther, "ShowMeCountdown", {});
+    SetInstruction("Wait for opponent");
+  }
+}
+
+}  // namespace morris

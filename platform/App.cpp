@@ -1,0 +1,314 @@
+#include "platform/App.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Behaviour.h"
+
+namespace platform {
+
+namespace {
+
+template <class Fn>
+void ForEachNode(Node& root, Fn&& fn) {
+  fn(root);
+  for (const auto& child : root.children()) ForEachNode(*child, fn);
+}
+
+Node* FindByName(Node& root, const std::string& name) {
+  if (root.name == name && !root.destroyed()) return &root;
+  for (const auto& child : root.children()) {
+    if (Node* found = FindByName(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+bool TakesTouches(const Node& n) {
+  return n.touchTarget || n.button.has_value();
+}
+
+// The topmost touch-taking UI node under a canvas point: later siblings draw over earlier ones.
+Node* HitUi(Node& node, const View& view, Vec2 pixel) {
+  if (!node.activeSelf || node.destroyed()) return nullptr;
+  for (auto it = node.children().rbegin(); it != node.children().rend(); ++it) {
+    if (Node* hit = HitUi(**it, view, pixel)) return hit;
+  }
+  if (node.rect && TakesTouches(node) && view.UiScreenRect(node).Contains(pixel)) return &node;
+  return nullptr;
+}
+
+}  // namespace
+
+App::App(Services services, Layouts& layouts)
+    : services_(services),
+      layouts_(layouts),
+      pointer_([this](Vec2 p) { return HitTest(p); }, [this](Node& b) { ClickButton(b); }) {}
+
+App::~App() {
+  CloseScreen();
+  for (auto& root : keptRoots_) EndBehaviours(*root);
+}
+
+void App::LoadScreen(const std::string& name) { pendingScreen_ = name; }
+
+std::vector<Node*> App::Roots() const {
+  std::vector<Node*> roots;
+  for (const auto& r : screenRoots_) roots.push_back(r.get());
+  for (const auto& r : keptRoots_) roots.push_back(r.get());
+  return roots;
+}
+
+Node* App::Find(const std::string& path) const {
+  std::size_t slash = path.find('/');
+  for (Node* root : Roots()) {
+    if (root->destroyed()) continue;
+    if (slash == std::string::npos) {
+      if (Node* found = FindByName(*root, path)) return found;
+    } else if (root->name == path.substr(0, slash)) {
+      if (Node* found = root->FindPath(path.substr(slash + 1))) return found;
+    }
+  }
+  return nullptr;
+}
+
+void App::KeepAlive(Node& root) {
+  auto it = std::find_if(screenRoots_.begin(), screenRoots_.end(),
+                         [&](const auto& r) { return r.get() == &root; });
+  if (it == screenRoots_.end()) return;
+  keptRoots_.push_back(std::move(*it));
+  screenRoots_.erase(it);
+}
+
+Node& App::Instantiate(const std::string& templateName, Vec3 position, Vec3 rotation) {
+  const ScreenLayout& layout = layouts_.Get(screenName_);
+  auto it = layout.templates.find(templateName);
+  if (it == layout.templates.end()) {
+    throw LayoutError(screenName_ + ": no template \"" + templateName + "\"");
+  }
+  auto node = layouts_.Build(it->second, screenName_ + ":" + templateName);
+  node->localPosition = position;
+  node->localRotation = rotation;
+  Node& made = *node;
+  screenRoots_.push_back(std::move(node));
+  StartBehaviours(made);
+  return made;
+}
+
+void App::Destroy(Node& node) {
+  if (node.destroyed()) return;
+  EndBehaviours(node);
+  node.MarkDestroyed();
+  destroyed_.push_back(&node);
+}
+
+void App::StartBehaviours(Node& root) {
+  // Collected first: a Start may make or re-parent nodes.
+  std::vector<Behaviour*> starting;
+  ForEachNode(root, [&](Node& n) {
+    for (const auto& b : n.behaviours()) {
+      b->app_ = this;
+      if (!b->started_) starting.push_back(b.get());
+    }
+  });
+  for (Behaviour* b : starting) {
+    b->started_ = true;
+    b->Start();
+  }
+}
+
+void App::EndBehaviours(Node& root) {
+  std::vector<Behaviour*> ending;
+  std::vector<Node*> nodes;
+  ForEachNode(root, [&](Node& n) {
+    nodes.push_back(&n);
+    for (const auto& b : n.behaviours()) ending.push_back(b.get());
+  });
+  for (Behaviour* b : ending) {
+    scheduler_.StopAll(*b);
+    b->OnDestroy();
+  }
+  for (Node* n : nodes) tweens_.Kill(*n);
+}
+
+void App::OpenScreen(const std::string& name) {
+  const ScreenLayout& layout = layouts_.Get(name);
+  screenName_ = name;
+  screensOpened_.push_back(name);
+  background_ = layout.background;
+  view_.halfHeight = layout.cameraHalfHeight;
+  std::vector<Node*> opened;
+  for (const auto& entry : layout.nodes) {
+    std::string rootName = entry.value("name", "");
+    bool alreadyKept = std::any_of(keptRoots_.begin(), keptRoots_.end(),
+                                   [&](const auto& r) { return r->name == rootName; });
+    if (alreadyKept) continue;
+    screenRoots_.push_back(layouts_.Build(entry, name));
+    opened.push_back(screenRoots_.back().get());
+  }
+  for (Node* root : opened) StartBehaviours(*root);
+}
+
+void App::CloseScreen() {
+  for (auto& root : screenRoots_) EndBehaviours(*root);
+  screenRoots_.clear();
+  destroyed_.clear();
+}
+
+void App::DeliverInput() {
+  while (!input_.empty()) {
+    InputEvent e = input_.front();
+    input_.pop_front();
+    switch (e.kind) {
+      case InputKind::kDown:
+        pointer_.Down(e.pixel);
+        break;
+      case InputKind::kMove:
+        pointer_.Move(e.pixel);
+        break;
+      case InputKind::kUp:
+        pointer_.Up(e.pixel);
+        break;
+      case InputKind::kBack:
+        backKeyDown_ = true;
+        break;
+    }
+  }
+}
+
+void App::UpdateBehaviours(float deltaSeconds) {
+  std::vector<std::pair<Behaviour*, Node*>> active;
+  for (Node* root : Roots()) {
+    ForEachNode(*root, [&](Node& n) {
+      if (!n.ActiveInHierarchy()) return;
+      for (const auto& b : n.behaviours()) active.emplace_back(b.get(), &n);
+    });
+  }
+  for (auto [behaviour, node] : active) {
+    if (!node->destroyed()) behaviour->Update(deltaSeconds);
+  }
+}
+
+void App::AdvanceBursts(float deltaSeconds) {
+  std::vector<Node*> finished;
+  for (Node* root : Roots()) {
+    ForEachNode(*root, [&](Node& n) {
+      if (!n.burst || n.destroyed()) return;
+      ParticleBurst& b = *n.burst;
+      if (b.elapsed == 0 && b.particles.empty()) {
+        for (int i = 0; i < b.count; ++i) {
+          // A private generator: effects must not disturb the game's random draws.
+          burstSeed_ = burstSeed_ * 1664525u + 1013904223u;
+          float angle = (burstSeed_ >> 8) / float(1 << 24) * 6.2831853f;
+          float speed = b.speed * (0.4f + 0.6f * ((burstSeed_ & 0xff) / 255.0f));
+          b.particles.push_back({{0, 0},
+                                 {std::cos(angle) * speed, std::sin(angle) * speed},
+                                 b.size * (0.6f + 0.4f * ((burstSeed_ >> 4 & 0xff) / 255.0f)),
+                                 b.colors[i % b.colors.size()]});
+        }
+      }
+      b.elapsed += deltaSeconds;
+      for (auto& p : b.particles) {
+        p.velocity.y -= b.gravity * deltaSeconds;
+        p.position.x += p.velocity.x * deltaSeconds;
+        p.position.y += p.velocity.y * deltaSeconds;
+      }
+      if (b.elapsed >= b.lifetime) finished.push_back(&n);
+    });
+  }
+  for (Node* n : finished) Destroy(*n);
+}
+
+void App::FreeDestroyed() {
+  for (Node* n : destroyed_) {
+    if (Node* parent = n->parent()) {
+      parent->DetachChild(*n);
+      continue;
+    }
+    auto drop = [n](auto& roots) {
+      std::erase_if(roots, [n](const auto& r) { return r.get() == n; });
+    };
+    drop(screenRoots_);
+    drop(keptRoots_);
+  }
+  destroyed_.clear();
+}
+
+void App::ClickButton(Node& button) {
+  if (!button.button->interactable) return;
+  Node* target = button.button->target.empty() ? &button : Find(button.button->target);
+  if (!target) return;
+  for (const auto& b : target->behaviours()) {
+    if (b->Has(button.button->method)) {
+      b->Call(button.button->method);
+      return;
+    }
+  }
+}
+
+Node* App::HitTest(Vec2 pixel) const {
+  std::vector<Node*> canvases;
+  std::vector<Node*> worldRoots;
+  for (Node* root : Roots()) {
+    if (!root->activeSelf || root->destroyed()) continue;
+    (root->canvasOrder ? canvases : worldRoots).push_back(root);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Node* a, Node* b) { return *a->canvasOrder > *b->canvasOrder; });
+  auto hitCanvases = [&](bool front) -> Node* {
+    for (Node* c : canvases) {
+      if ((*c->canvasOrder >= 0) != front) continue;
+      if (Node* hit = HitUi(*c, view_, pixel)) return hit;
+    }
+    return nullptr;
+  };
+  if (Node* hit = hitCanvases(true)) return hit;
+  Vec3 world = view_.ScreenToWorld(pixel, 0);
+  Node* nearest = nullptr;
+  float nearestZ = 0;
+  for (Node* root : worldRoots) {
+    ForEachNode(*root, [&](Node& n) {
+      if (!n.hitArea || !n.hitArea->enabled || !n.ActiveInHierarchy()) return;
+      Vec3 at = n.WorldPosition();
+      float radius = n.hitArea->radius * std::max(std::abs(n.localScale.x), std::abs(n.localScale.y));
+      float dx = world.x - at.x, dy = world.y - at.y;
+      if (dx * dx + dy * dy > radius * radius) return;
+      if (!nearest || at.z < nearestZ) {
+        nearest = &n;
+        nearestZ = at.z;
+      }
+    });
+  }
+  if (nearest) return nearest;
+  return hitCanvases(false);
+}
+
+bool App::Animating() const {
+  if (tweens_.PlayingCount() > 0) return true;
+  bool bursting = false;
+  for (Node* root : Roots()) {
+    ForEachNode(*root, [&](Node& n) { bursting = bursting || (n.burst && !n.destroyed()); });
+  }
+  return bursting;
+}
+
+void App::Step(float deltaSeconds) {
+  ++frame_;
+  scheduler_.BeginFrame();
+  tweens_.BeginFrame();
+  DeliverInput();
+  UpdateBehaviours(deltaSeconds);
+  scheduler_.Advance(deltaSeconds);
+  tweens_.Advance(deltaSeconds);
+  AdvanceBursts(deltaSeconds);
+  FreeDestroyed();
+  backKeyDown_ = false;
+  time_ += deltaSeconds;
+  if (pendingScreen_) {
+    std::string next = *pendingScreen_;
+    pendingScreen_.reset();
+    CloseScreen();
+    OpenScreen(next);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#pragma once
+// The running game on one device: the open screen's node tree and the nodes that survive
+// screen changes, the frame step, screen loading (queued to the end of the frame, so a screen
+// can close itself), templates, destruction and the device's services. Backends feed it input
+// and draw what it holds; game code reaches everything through it.
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/Layouts.h"
+#include "platform/Node.h"
+#include "platform/PointerRouter.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/RoomService.h"
+#include "platform/Scheduler.h"
+#include "platform/System.h"
+#include "platform/Tweens.h"
+#include "platform/View.h"
+
+namespace platform {
+
+struct Services {
+  Audio& audio;
+  Prefs& prefs;
+  Random& random;
+  System& system;
+  RoomService& room;
+};
+
+class App {
+ public:
+  App(Services services, Layouts& layouts);
+  ~App();
+
+  Audio& audio() { return services_.audio; }
+  Prefs& prefs() { return services_.prefs; }
+  Random& random() { return services_.random; }
+  System& system() { return services_.system; }
+  RoomService& room() { return services_.room; }
+  View& view() { return view_; }
+  const View& view() const { return view_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Tweens& tweens() { return tweens_; }
+  PointerRouter& pointer() { return pointer_; }
+
+  // Screens.
+  const std::string& screenName() const { return screenName_; }
+  Color background() const { return background_; }
+  void LoadScreen(const std::string& name);
+  const std::vector<std::string>& screensOpened() const { return screensOpened_; }
+
+  // Nodes. A path with '/' starts at a root; a bare name is searched in the whole tree.
+  Node* Find(const std::string& path) const;
+  // Keeps a root node alive across screen changes.
+  void KeepAlive(Node& root);
+  Node& Instantiate(const std::string& templateName, Vec3 position, Vec3 rotation = {});
+  void Destroy(Node& node);
+  // Roots in drawing-independent order: the open screen's, then the surviving ones.
+  std::vector<Node*> Roots() const;
+
+  // Input from the backend, applied at the start of the next frame.
+  void PointerDown(Vec2 pixel) { input_.push_back({InputKind::kDown, pixel}); }
+  void PointerMove(Vec2 pixel) { input_.push_back({InputKind::kMove, pixel}); }
+  void PointerUp(Vec2 pixel) { input_.push_back({InputKind::kUp, pixel}); }
+  void BackKey() { input_.push_back({InputKind::kBack, {}}); }
+  // The back key went down in this frame.
+  bool BackKeyDown() const { return backKeyDown_; }
+
+  // The nearest node under a screen position that takes touches, or null.
+  Node* HitTest(Vec2 pixel) const;
+
+  void Step(float deltaSeconds);
+  double time() const { return time_; }
+  std::uint64_t frame() const { return frame_; }
+  // Something moves on screen, so frames must keep coming.
+  bool Animating() const;
+  std::optional<double> NextTimerDue() const { return scheduler_.NextDue(); }
+
+ private:
+  enum class InputKind { kDown, kMove, kUp, kBack };
+  struct InputEvent {
+    InputKind kind;
+    Vec2 pixel;
+  };
+
+  void OpenScreen(const std::string& name);
+  void CloseScreen();
+  void StartBehaviours(Node& root);
+  void EndBehaviours(Node& root);
+  void DeliverInput();
+  void UpdateBehaviours(float deltaSeconds);
+  void AdvanceBursts(float deltaSeconds);
+  void FreeDestroyed();
+  void ClickButton(Node& button);
+
+  Services services_;
+  Layouts& layouts_;
+  View view_;
+  Scheduler scheduler_;
+  Tweens tweens_;
+  PointerRouter pointer_;
+  std::string screenName_;
+  Color background_;
+  std::vector<std::unique_ptr<Node>> screenRoots_;
+  std::vector<std::unique_ptr<Node>> keptRoots_;
+  std::vector<Node*> destroyed_;
+  std::optional<std::string> pendingScreen_;
+  std::vector<std::string> screensOpened_;
+  std::deque<InputEvent> input_;
+  bool backKeyDown_ = false;
+  double time_ = 0;
+  std::uint64_t frame_ = 0;
+  std::uint32_t burstSeed_ = 12345;
+};
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+// Game code attached to a node: a screen controller or a touch handler. It starts when its
+// screen opens (or when its node is made from a template), is stepped every frame, gets the
+// pointer events of its node, and exposes a small table of operations callable by name, which
+// buttons, delayed calls and remote calls share.
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace platform {
+
+class App;
+class Node;
+class Settings;
+
+struct PointerEvent {
+  Vec2 position;       // screen pixels, origin top-left
+  Vec2 pressPosition;  // where the pointer went down
+};
+
+using CallArg = std::variant<int, float, std::string>;
+using CallArgs = std::vector<CallArg>;
+
+class Behaviour {
+ public:
+  virtual ~Behaviour() = default;
+
+  Node& node() const { return *node_; }
+  App& app() const { return *app_; }
+
+  // The behaviour's part of its layout entry, read before Start.
+  virtual void Configure(const Settings&) {}
+  virtual void Start() {}
+  virtual void Update(float /*deltaSeconds*/) {}
+  // The node goes away (its screen closed or it was destroyed).
+  virtual void OnDestroy() {}
+
+  // Pointer events reach a behaviour only if it says it takes them.
+  virtual bool TakesPointer() const { return false; }
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}
+  virtual void OnBeginDrag(const PointerEvent&) {}
+  virtual void OnDrag(const PointerEvent&) {}
+  virtual void OnEndDrag(const PointerEvent&) {}
+
+  // Runs the operation registered under `method`; false when there is none.
+  bool Call(const std::string& method, const CallArgs& args = {});
+  bool Has(const std::string& method) const { return calls_.count(method) > 0; }
+
+ protected:
+  using Operation = std::function<void(const CallArgs&)>;
+  void Register(const std::string& method, Operation operation);
+
+ private:
+  friend class Node;
+  friend class App;
+  Node* node_ = nullptr;
+  App* app_ = nullptr;
+  bool started_ = false;
+  std::map<std::string, Operation> calls_;
+};
+
+// Typed reads of call arguments; a missing or mistyped argument reads as zero.
+int ArgInt(const CallArgs& args, std::size_t i);
+float ArgFloat(const CallArgs& args, std::size_t i);
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/App.h"
+
+namespace platform {
+
+namespace {
+
+void AddUi(const Node& n, const View& view, std::vector<DrawCommand>& out) {
+  if (!n.activeSelf || n.destroyed()) return;
+  if (n.rect) {
+    Rect area = view.UiScreenRect(n);
+    if (n.picture && !n.picture->name.empty() && n.picture->color.a > 0) {
+      DrawCommand c;
+      c.area = area;
+      c.rotation = n.localRotation.z;
+      c.color = n.picture->color;
+      c.picture = n.picture->name;
+      c.border = n.picture->border;
+      out.push_back(c);
+    }
+    if (n.text && !n.text->content.empty() && n.text->color.a > 0) {
+      DrawCommand c;
+      c.kind = DrawCommand::Kind::kText;
+      c.area = area;
+      c.color = n.text->color;
+      c.text = n.text->content;
+      c.fontPixels = n.text->fontSize * view.PixelsPerCanvasUnit() * n.localScale.y;
+      c.align = n.text->align;
+      c.bold = n.text->bold;
+      out.push_back(c);
+    }
+  }
+  for (const auto& child : n.children()) AddUi(*child, view, out);
+}
+
+struct WorldItem {
+  float z;
+  std::size_t order;
+  DrawCommand command;
+};
+
+void AddWorld(const Node& n, const View& view, std::vector<WorldItem>& out) {
+  if (!n.activeSelf || n.destroyed()) return;
+  Vec3 at = n.WorldPosition();
+  float ppu = view.PixelsPerWorldUnit();
+  if (n.picture && !n.picture->name.empty()) {
+    Vec2 centre = view.WorldToScreen(at);
+    float w = n.picture->size.x * std::abs(n.localScale.x) * ppu;
+    float h = n.picture->size.y * std::abs(n.localScale.y) * ppu;
+    DrawCommand c;
+    c.area = {centre.x - w / 2, centre.y - h / 2, w, h};
+    c.rotation = n.localRotation.z;
+    c.color = n.picture->color;
+    c.picture = n.picture->name;
+    out.push_back({at.z, out.size(), c});
+  }
+  if (n.burst) {
+    const ParticleBurst& b = *n.burst;
+    float fade = std::clamp(1 - b.elapsed / b.lifetime, 0.0f, 1.0f);
+    for (const auto& p : b.particles) {
+      Vec2 centre = view.WorldToScreen({at.x + p.position.x, at.y + p.position.y, at.z});
+      float s = p.size * ppu * (0.5f + 0.5f * fade);
+      DrawCommand c;
+      c.area = {centre.x - s / 2, centre.y - s / 2, s, s};
+      c.color = p.color;
+      c.color.a *= fade;
+      c.picture = b.picture;
+      out.push_back({at.z, out.size(), c});
+    }
+  }
+  for (const auto& child : n.children()) AddWorld(*child, view, out);
+}
+
+}  // namespace
+
+std::vector<DrawCommand> BuildDrawList(const App& app) {
+  std::vector<Node*> canvases;
+  std::vector<WorldItem> world;
+  for (Node* root : app.Roots()) {
+    if (root->canvasOrder) {
+      canvases.push_back(root);
+    } else {
+      AddWorld(*root, app.view(), world);
+    }
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Node* a, Node* b) { return *a->canvasOrder < *b->canvasOrder; });
+  // Far first: a larger z lies further from the camera.
+  std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+    return a.z != b.z ? a.z > b.z : a.order < b.order;
+  });
+  std::vector<DrawCommand> out;
+  for (Node* c : canvases) {
+    if (*c->canvasOrder < 0) AddUi(*c, app.view(), out);
+  }
+  for (auto& item : world) out.push_back(std::move(item.command));
+  for (Node* c : canvases) {
+    if (*c->canvasOrder >= 0) AddUi(*c, app.view(), out);
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// What a frame shows, as an ordered list of pictures and texts in screen pixels: back canvases,
+// then the world from far to near, then the front canvases. Backends only render the list.
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Node.h"
+#include "platform/View.h"
+
+namespace platform {
+
+class App;
+
+struct DrawCommand {
+  enum class Kind { kPicture, kText };
+  Kind kind = Kind::kPicture;
+  Rect area;  // pixels, top-left origin
+  float rotation = 0;
+  Color color;
+  std::string picture;
+  int border = 0;
+  std::string text;
+  float fontPixels = 0;
+  TextAlign align = TextAlign::kCenter;
+  bool bold = false;
+};
+
+std::vector<DrawCommand> BuildDrawList(const App& app);
+
+}  // namespace platform

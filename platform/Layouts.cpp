@@ -1,0 +1,158 @@
+#include "platform/Layouts.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Behaviour.h"
+#include "platform/Settings.h"
+
+namespace platform {
+
+namespace {
+
+using nlohmann::json;
+
+Vec3 ReadVec3(const json& v, Vec3 fallback) {
+  if (!v.is_array()) return fallback;
+  Vec3 out = fallback;
+  if (v.size() > 0) out.x = v[0].get<float>();
+  if (v.size() > 1) out.y = v[1].get<float>();
+  if (v.size() > 2) out.z = v[2].get<float>();
+  return out;
+}
+
+Vec2 ReadVec2(const json& v, Vec2 fallback) {
+  Vec3 three = ReadVec3(v, {fallback.x, fallback.y, 0});
+  return {three.x, three.y};
+}
+
+Color ReadColor(const json& v, Color fallback) {
+  if (!v.is_array() || v.size() < 3) return fallback;
+  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+          v.size() > 3 ? v[3].get<float>() : 1.0f};
+}
+
+Picture ReadPicture(const json& v) {
+  Picture p;
+  if (v.is_string()) {
+    p.name = v.get<std::string>();
+    return p;
+  }
+  p.name = v.value("name", "");
+  p.color = ReadColor(v.value("color", json()), p.color);
+  p.size = ReadVec2(v.value("size", json()), p.size);
+  p.border = v.value("border", 0);
+  return p;
+}
+
+Text ReadText(const json& v) {
+  Text t;
+  t.content = v.value("content", "");
+  t.fontSize = v.value("size", t.fontSize);
+  t.color = ReadColor(v.value("color", json()), t.color);
+  std::string align = v.value("align", "center");
+  t.align = align == "left" ? TextAlign::kLeft : align == "right" ? TextAlign::kRight : TextAlign::kCenter;
+  t.bold = v.value("bold", false);
+  return t;
+}
+
+RectPlacement ReadRect(const json& v) {
+  RectPlacement r;
+  if (v.contains("anchor")) r.anchorMin = r.anchorMax = ReadVec2(v["anchor"], r.anchorMin);
+  r.anchorMin = ReadVec2(v.value("anchorMin", json()), r.anchorMin);
+  r.anchorMax = ReadVec2(v.value("anchorMax", json()), r.anchorMax);
+  r.pivot = ReadVec2(v.value("pivot", json()), r.pivot);
+  r.anchoredPosition = ReadVec3(v.value("position", json()), r.anchoredPosition);
+  r.sizeDelta = ReadVec2(v.value("size", json()), r.sizeDelta);
+  return r;
+}
+
+ParticleBurst ReadBurst(const json& v) {
+  ParticleBurst b;
+  b.picture = v.value("picture", b.picture);
+  if (v.contains("colors")) {
+    b.colors.clear();
+    for (const auto& c : v["colors"]) b.colors.push_back(ReadColor(c, Color{}));
+  }
+  b.count = v.value("count", b.count);
+  b.speed = v.value("speed", b.speed);
+  b.lifetime = v.value("lifetime", b.lifetime);
+  b.size = v.value("size", b.size);
+  b.gravity = v.value("gravity", b.gravity);
+  return b;
+}
+
+}  // namespace
+
+std::unique_ptr<Behaviour> BehaviourRegistry::Make(const std::string& type) const {
+  auto it = factories_.find(type);
+  return it == factories_.end() ? nullptr : it->second();
+}
+
+bool Layouts::Exists(const std::string& screen) const {
+  return std::filesystem::exists(directory_ + "/" + screen + ".json");
+}
+
+const ScreenLayout& Layouts::Get(const std::string& screen) {
+  if (auto it = cache_.find(screen); it != cache_.end()) return it->second;
+  ScreenLayout layout;
+  layout.name = screen;
+  std::string path = directory_ + "/" + screen + ".json";
+  if (std::ifstream in{path}) {
+    json doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) throw LayoutError(path + ": not a JSON object");
+    layout.cameraHalfHeight = doc.value("cameraHalfHeight", layout.cameraHalfHeight);
+    layout.background = ReadColor(doc.value("background", json()), layout.background);
+    layout.nodes = doc.value("nodes", json::array());
+    json templates = doc.value("templates", json::object());
+    for (auto item = templates.begin(); item != templates.end(); ++item) {
+      layout.templates[item.key()] = item.value();
+    }
+  }
+  return cache_.emplace(screen, std::move(layout)).first->second;
+}
+
+std::unique_ptr<Node> Layouts::Build(const json& entry, const std::string& where) const {
+  if (!entry.is_object() || !entry.contains("name")) {
+    throw LayoutError(where + ": a node needs a name");
+  }
+  std::string name = entry["name"].get<std::string>();
+  std::string here = where + "/" + name;
+  try {
+    auto node = std::make_unique<Node>(name);
+    node->activeSelf = entry.value("active", true);
+    node->localPosition = ReadVec3(entry.value("position", json()), {});
+    node->localScale = ReadVec3(entry.value("scale", json()), {1, 1, 1});
+    node->localRotation = ReadVec3(entry.value("rotation", json()), {});
+    if (entry.contains("picture")) node->picture = ReadPicture(entry["picture"]);
+    if (entry.contains("text")) node->text = ReadText(entry["text"]);
+    if (entry.contains("button")) {
+      const auto& b = entry["button"];
+      node->button = Button{b.value("interactable", true), b.value("target", ""), b.value("method", "")};
+    }
+    if (entry.contains("hitArea")) {
+      const auto& h = entry["hitArea"];
+      node->hitArea = HitArea{h.value("radius", 100.0f), h.value("enabled", true)};
+    }
+    if (entry.contains("rect")) node->rect = ReadRect(entry["rect"]);
+    if (entry.contains("canvas")) node->canvasOrder = entry["canvas"].get<int>();
+    if (entry.contains("burst")) node->burst = ReadBurst(entry["burst"]);
+    node->touchTarget = entry.value("touchTarget", false);
+    node->audioClip = entry.value("audio", "");
+    for (const auto& b : entry.value("behaviours", json::array())) {
+      std::string type = b.value("type", "");
+      auto behaviour = registry_.Make(type);
+      if (!behaviour) throw LayoutError(here + ": unknown behaviour \"" + type + "\"");
+      behaviour->Configure(Settings(b));
+      node->AddBehaviour(std::move(behaviour));
+    }
+    for (const auto& child : entry.value("children", json::array())) {
+      node->AddChild(Build(child, here));
+    }
+    return node;
+  } catch (const json::exception& e) {
+    throw LayoutError(here + ": " + e.what());
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+// Screen layouts: one JSON file per screen naming its node tree, templates and camera. Builds
+// nodes from layout entries, creating behaviours through a registry of type names that game
+// code fills. Layout faults throw LayoutError naming the file and the entry.
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Node.h"
+
+namespace platform {
+
+class Behaviour;
+
+struct LayoutError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class BehaviourRegistry {
+ public:
+  using Factory = std::function<std::unique_ptr<Behaviour>()>;
+  void Add(const std::string& type, Factory factory) { factories_[type] = std::move(factory); }
+  std::unique_ptr<Behaviour> Make(const std::string& type) const;
+
+ private:
+  std::map<std::string, Factory> factories_;
+};
+
+struct ScreenLayout {
+  std::string name;
+  float cameraHalfHeight = 1200;
+  Color background{0, 0, 0, 1};
+  nlohmann::json nodes = nlohmann::json::array();
+  std::map<std::string, nlohmann::json> templates;
+};
+
+class Layouts {
+ public:
+  Layouts(std::string directory, const BehaviourRegistry& registry)
+      : directory_(std::move(directory)), registry_(registry) {}
+
+  // The layout of a screen; a screen without a layout file is an empty screen.
+  const ScreenLayout& Get(const std::string& screen);
+  bool Exists(const std::string& screen) const;
+  // A node tree from one layout entry; behaviours are made and configured, not started.
+  std::unique_ptr<Node> Build(const nlohmann::json& entry, const std::string& where) const;
+
+ private:
+  std::string directory_;
+  const BehaviourRegistry& registry_;
+  std::map<std::string, ScreenLayout> cache_;
+};
+
+}  // namespace platform

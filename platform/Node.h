@@ -1,0 +1,144 @@
+#pragma once
+// One object of a screen: a named node with a transform and optional parts (picture, text,
+// button, touch-target image, 2D hit area, UI rectangle, canvas, particle effect, sound source)
+// and the behaviours that game code attaches. Nodes form a tree; the screen owns the roots.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace platform {
+
+class Behaviour;
+
+// A picture drawn at the node: in the world its size is in local units, in the UI it fills the
+// node's rectangle. Border > 0 draws it nine-sliced with that many source pixels per edge.
+struct Picture {
+  std::string name;
+  Color color;
+  Vec2 size{100, 100};
+  int border = 0;
+};
+
+enum class TextAlign { kCenter, kLeft, kRight };
+
+struct Text {
+  std::string content;
+  float fontSize = 60;
+  Color color;
+  TextAlign align = TextAlign::kCenter;
+  bool bold = false;
+};
+
+// Clicking calls `method` on the behaviours of the node at `target` (this node when empty).
+struct Button {
+  bool interactable = true;
+  std::string target;
+  std::string method;
+};
+
+// A circular 2D hit area in local units, for world objects that take touches.
+struct HitArea {
+  float radius = 100;
+  bool enabled = true;
+};
+
+// A UI element's placement inside its parent's rectangle, in canvas units (y up).
+struct RectPlacement {
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec3 anchoredPosition;
+  Vec2 sizeDelta{100, 100};
+};
+
+// A burst of particles that the node plays once from its creation, then the node removes itself.
+struct ParticleBurst {
+  std::string picture = "particle";
+  std::vector<Color> colors{Color{}};
+  int count = 24;
+  float speed = 600;
+  float lifetime = 0.8f;
+  float size = 40;
+  float gravity = 0;
+  float elapsed = 0;
+  struct Particle {
+    Vec2 position, velocity;
+    float size;
+    Color color;
+  };
+  std::vector<Particle> particles;
+};
+
+class Node {
+ public:
+  explicit Node(std::string name);
+  ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  std::string name;
+  bool activeSelf = true;
+  Vec3 localPosition;
+  Vec3 localScale{1, 1, 1};
+  Vec3 localRotation;  // Euler angles in degrees; the 2D view shows only z.
+
+  std::optional<Picture> picture;
+  std::optional<Text> text;
+  std::optional<Button> button;
+  std::optional<HitArea> hitArea;
+  std::optional<RectPlacement> rect;
+  std::optional<int> canvasOrder;  // set on a canvas root: its drawing layer
+  std::optional<ParticleBurst> burst;
+  bool touchTarget = false;  // a UI image that catches touches
+  std::string audioClip;     // the clip of this node's sound source
+
+  std::uint64_t id() const { return id_; }
+  bool destroyed() const { return destroyed_; }
+  Node* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+
+  bool ActiveInHierarchy() const;
+  bool IsUi() const { return rect.has_value(); }
+  // The canvas root above this node, or null for a world node.
+  const Node* Canvas() const;
+
+  Node& AddChild(std::unique_ptr<Node> child);
+  // Moves this node under a new parent, keeping its local placement.
+  void SetParent(Node& newParent);
+  // Direct child by name, or null.
+  Node* Child(const std::string& childName) const;
+  // Descendant by a path of child names separated by '/', or null.
+  Node* FindPath(const std::string& path);
+
+  // World position of a world node (parent offsets scaled by parent scales).
+  Vec3 WorldPosition() const;
+  void SetWorldPosition(Vec3 world);
+
+  void AddBehaviour(std::unique_ptr<Behaviour> behaviour);
+  const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+  template <class T>
+  T* Get() const {
+    for (const auto& b : behaviours_) {
+      if (auto* typed = dynamic_cast<T*>(b.get())) return typed;
+    }
+    return nullptr;
+  }
+
+  // Called by the screen: marks this subtree destroyed; memory goes at the end of the frame.
+  void MarkDestroyed();
+  std::unique_ptr<Node> DetachChild(Node& child);
+
+ private:
+  static std::uint64_t nextId_;
+  std::uint64_t id_;
+  bool destroyed_ = false;
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Behaviour>> behaviours_;
+};
+
+}  // namespace platform

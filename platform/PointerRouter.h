@@ -1,0 +1,50 @@
+#pragma once
+// Turns raw pointer down/move/up into the events of the node under the pointer: press on the
+// nearest touch target, drag start after the pointer moved a threshold, drag, and on release the
+// release first, then the drag end. A button clicks when released over itself. Delivery can be
+// switched off, which forgets a press in progress; a destroyed node gets no further events.
+#include <cstdint>
+#include <functional>
+
+#include "platform/Math.h"
+
+namespace platform {
+
+class Node;
+class Behaviour;
+
+class PointerRouter {
+ public:
+  using HitTest = std::function<Node*(Vec2 pixel)>;
+  using Click = std::function<void(Node& button)>;
+
+  PointerRouter(HitTest hitTest, Click click, float dragThresholdPixels = 10)
+      : hitTest_(std::move(hitTest)), click_(std::move(click)), threshold_(dragThresholdPixels) {}
+
+  void Down(Vec2 pixel);
+  void Move(Vec2 pixel);
+  void Up(Vec2 pixel);
+
+  void SetEnabled(bool enabled);
+  bool enabled() const { return enabled_; }
+  bool pressing() const { return pressed_ != nullptr; }
+
+ private:
+  // The node that takes the events of a hit: the hit node or its nearest ancestor with a
+  // button or a pointer-taking behaviour; null when the hit only blocks.
+  static Node* Receiver(Node* hit);
+  bool PressedAlive() const;
+  template <class Event>
+  void Send(Event event, Vec2 pixel);
+
+  HitTest hitTest_;
+  Click click_;
+  float threshold_;
+  bool enabled_ = true;
+  Node* pressed_ = nullptr;
+  std::uint64_t pressedId_ = 0;
+  Vec2 pressPosition_;
+  bool dragging_ = false;
+};
+
+}  // namespace platform

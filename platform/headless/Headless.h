@@ -1,0 +1,95 @@
+#pragma once
+// The headless backend: services that remember what the game asked of them, so tests and
+// tools can check it, and a random source that can be fed the values it returns first.
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/Prefs.h"
+#include "platform/RoomService.h"
+#include "platform/SeededRandom.h"
+#include "platform/System.h"
+
+namespace platform::headless {
+
+class RecordingAudio : public Audio {
+ public:
+  void Play(const std::string& clip) override { played.push_back(clip); }
+  void SetPaused(bool paused) override { paused_ = paused; }
+  bool Paused() const override { return paused_; }
+  std::vector<std::string> played;
+
+ private:
+  bool paused_ = false;
+};
+
+class MemoryPrefs : public Prefs {
+ public:
+  int GetInt(const std::string& key) const override;
+  std::string GetString(const std::string& key) const override;
+  bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
+  void SetInt(const std::string& key, int value) override { values_[key] = value; }
+  void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+  void SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) override;
+  std::vector<std::pair<std::string, PrefValue>> All() const override;
+
+ private:
+  std::map<std::string, PrefValue> values_;
+};
+
+struct ForcedDrawError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Returns the forced values first, in order, then seeded draws. A forced value outside the
+// range asked for throws ForcedDrawError.
+class ScriptedRandom : public Random {
+ public:
+  explicit ScriptedRandom(std::uint64_t seed) : seeded_(seed) {}
+  void Force(std::vector<int> values) { forced_.insert(forced_.end(), values.begin(), values.end()); }
+  int Range(int a, int b) override;
+  std::size_t draws() const { return draws_; }
+
+ private:
+  SeededRandom seeded_;
+  std::deque<int> forced_;
+  std::size_t draws_ = 0;
+};
+
+class RecordingSystem : public System {
+ public:
+  void KeepAwake(bool on) override { keptAwake = on; }
+  void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  void Quit() override { quitRequested = true; }
+  std::string PackageId() const override { return "com.morrisstudio.ninemensmorris"; }
+  bool keptAwake = false;
+  bool quitRequested = false;
+  std::vector<std::string> openedUrls;
+};
+
+// A device that is in no room: remote calls are only remembered.
+class OfflineRoom : public RoomService {
+ public:
+  struct SentCall {
+    CallTarget target;
+    std::string method;
+    CallArgs args;
+  };
+  bool IsConnected() const override { return false; }
+  bool IsHost() const override { return host; }
+  void SendCall(CallTarget target, const std::string& method, const CallArgs& args) override {
+    sent.push_back({target, method, args});
+  }
+  void LeaveRoom() override { leftRoom = true; }
+  void Disconnect() override {}
+  void LoadScreenSynced(const std::string& screen) override { syncedLoads.push_back(screen); }
+  bool host = false;
+  bool leftRoom = false;
+  std::vector<SentCall> sent;
+  std::vector<std::string> syncedLoads;
+};
+
+}  // namespace platform::headless

@@ -1,0 +1,64 @@
+#include "platform/headless/HeadlessDevice.h"
+
+#include <cmath>
+
+namespace platform::headless {
+
+HeadlessDevice::HeadlessDevice(const std::string& layoutDirectory,
+                               const BehaviourRegistry& registry, std::uint64_t seed, int width,
+                               int height)
+    : random(seed), layouts_(layoutDirectory, registry) {
+  app_ = std::make_unique<App>(Services{audio, prefs, random, system, room}, layouts_);
+  app_->view().width = width;
+  app_->view().height = height;
+}
+
+void HeadlessDevice::Open(const std::string& screen) {
+  app_->LoadScreen(screen);
+  Frame();
+}
+
+void HeadlessDevice::Frame() { app_->Step(kFrameSeconds); }
+
+void HeadlessDevice::Wait(double seconds) {
+  long frames = std::lround(seconds / kFrameSeconds);
+  for (long i = 0; i < frames; ++i) Frame();
+}
+
+Vec2 HeadlessDevice::ScreenPointOf(const Node& node) const {
+  if (node.IsUi()) {
+    Rect r = app_->view().UiScreenRect(node);
+    return {r.x + r.w / 2, r.y + r.h / 2};
+  }
+  return ScreenPointOfWorld(node.WorldPosition());
+}
+
+Vec2 HeadlessDevice::ScreenPointOfWorld(Vec3 world) const {
+  return app_->view().WorldToScreen(world);
+}
+
+void HeadlessDevice::Tap(Vec2 pixel) {
+  app_->PointerDown(pixel);
+  Frame();
+  app_->PointerUp(pixel);
+  Frame();
+}
+
+void HeadlessDevice::Drag(Vec2 from, Vec2 to, int steps) {
+  app_->PointerDown(from);
+  Frame();
+  for (int i = 1; i <= steps; ++i) {
+    float t = float(i) / steps;
+    app_->PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    Frame();
+  }
+  app_->PointerUp(to);
+  Frame();
+}
+
+void HeadlessDevice::Back() {
+  app_->BackKey();
+  Frame();
+}
+
+}  // namespace platform::headless

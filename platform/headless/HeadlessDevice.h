@@ -1,0 +1,45 @@
+#pragma once
+// One device on the headless backend: a fixed screen, a manual clock stepping frames of 1/60 s,
+// and pointer input injected at nodes or at screen and world points.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/App.h"
+#include "platform/headless/Headless.h"
+
+namespace platform::headless {
+
+inline constexpr float kFrameSeconds = 1.0f / 60;
+
+class HeadlessDevice {
+ public:
+  HeadlessDevice(const std::string& layoutDirectory, const BehaviourRegistry& registry,
+                 std::uint64_t seed, int width = 1080, int height = 2400);
+
+  App& app() { return *app_; }
+  RecordingAudio audio;
+  MemoryPrefs prefs;
+  ScriptedRandom random;
+  RecordingSystem system;
+  OfflineRoom room;
+
+  // Loads a screen and steps the frame in which it opens.
+  void Open(const std::string& screen);
+  void Frame();
+  // Steps whole frames until `seconds` have passed.
+  void Wait(double seconds);
+
+  Vec2 ScreenPointOf(const Node& node) const;
+  Vec2 ScreenPointOfWorld(Vec3 world) const;
+  void Tap(Vec2 pixel);
+  // Press at `from`, move in even steps to `to`, release there; one frame per event.
+  void Drag(Vec2 from, Vec2 to, int steps = 8);
+  void Back();
+
+ private:
+  Layouts layouts_;
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace platform::headless

@@ -1,0 +1,78 @@
+#include "automation/PlayState.h"
+
+#include "Play/BoardHandler.h"
+#include "Play/BoardTopology.h"
+#include "Play/GameRecord.h"
+#include "Play/PlaySceneManager.h"
+#include "platform/App.h"
+
+namespace automation {
+
+namespace {
+
+using nlohmann::json;
+
+json Side(int color, int step, int removeStep, int count) {
+  return {{"color", color}, {"step", step}, {"removeStep", removeStep}, {"count", count}};
+}
+
+json Prefs(platform::App& app) {
+  json prefs = json::object();
+  for (const auto& [key, value] : app.prefs().All()) {
+    prefs[key] = std::holds_alternative<int>(value) ? json(std::get<int>(value))
+                                                    : json(std::get<std::string>(value));
+  }
+  return prefs;
+}
+
+json Stored(platform::App& app) {
+  json slots = json::array();
+  for (int n = 1; n <= morris::kRecordSlotCount; ++n) {
+    slots.push_back(app.prefs().GetString(morris::RecordSlotKey(n)));
+  }
+  return slots;
+}
+
+std::string Board(const morris::PlaySceneManager& s) {
+  std::string board(morris::kPointCount, '.');
+  for (int k = 0; k < morris::kPointCount; ++k) {
+    if (morris::byte c = s.BlockColorAt(k)) board[k] = char('0' + c);
+  }
+  return board;
+}
+
+
+void DescribePlay(platform::App& app, const morris::PlaySceneManager& s, json& out) {
+  out["board"] = Board(s);
+  out["meTurn"] = s.meTurn;
+  out["me"] = Side(s.meBlockColor, s.meStep, s.meRemoveStep, s.meBlockCount);
+  out["opponent"] =
+      Side(s.opponentBlockColor, s.opponentStep, s.opponentRemoveStep, s.opponentBlockCount);
+  out["record"] = s.sRecord;
+  out["instruction"] = s.instrText->text->content;
+  out["result"] = s.resultPanel->activeSelf
+                      ? json(app.Find("Canvas3/ResultPanel/ResultText")->text->content)
+                      : json();
+  out["confirmPanel"] = s.confirmPanel->activeSelf;
+  out["toast"] = s.toastText->text->content;
+}
+
+}  // namespace
+
+json DescribeGame(platform::App& app) {
+  json out = json::object();
+  out["scene"] = app.screenName();
+  for (const char* key : {"board", "meTurn", "me", "opponent", "record", "instruction", "result",
+                          "confirmPanel", "toast"}) {
+    out[key] = nullptr;
+  }
+  platform::Node* owner = app.Find("SceneManager");
+  if (auto* screen = owner ? owner->Get<morris::PlaySceneManager>() : nullptr) {
+    DescribePlay(app, *screen, out);
+  }
+  out["prefs"] = Prefs(app);
+  out["stored"] = Stored(app);
+  return out;
+}
+
+}  // namespace automation

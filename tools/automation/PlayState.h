@@ -1,0 +1,15 @@
+#pragma once
+// The state of a running game as one JSON object, for tools and tests.
+#include <nlohmann/json.hpp>
+
+namespace platform {
+class App;
+}
+
+namespace automation {
+
+// board, turn, both sides, record, instruction, result, panels, toast, prefs and the stored
+// records; the play fields are null when the play screen is not open.
+nlohmann::json DescribeGame(platform::App& app);
+
+}  // namespace automation

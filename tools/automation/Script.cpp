@@ -1,0 +1,104 @@
+#include "automation/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace automation {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+int ParsePoint(const std::string& word, int line) {
+  int value = -1;
+  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size()) {
+    throw ScriptError("line " + std::to_string(line) + ": \"" + word + "\" is not a point number");
+  }
+  if (value < 0 || value > 23) {
+    throw ScriptError("line " + std::to_string(line) + ": point " + word + " is outside 0-23");
+  }
+  return value;
+}
+
+double ParseNumber(const std::string& word, int line) {
+  std::size_t used = 0;
+  double value = 0;
+  try {
+    value = std::stod(word, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != word.size() || !std::isfinite(value)) {
+    throw ScriptError("line " + std::to_string(line) + ": \"" + word + "\" is not a number");
+  }
+  return value;
+}
+
+void Expect(bool ok, int line, const std::string& usage) {
+  if (!ok) throw ScriptError("line " + std::to_string(line) + ": expected \"" + usage + "\"");
+}
+
+Command ParseLine(const std::vector<std::string>& words, int line) {
+  Command c;
+  c.line = line;
+  c.verb = words[0];
+  c.words.assign(words.begin() + 1, words.end());
+  const auto& w = c.words;
+  if (c.verb == "call") {
+    Expect(!w.empty(), line, "call OPERATION POINTS...");
+    int arity = w[0] == "MoveBlock" ? 2 : (w[0] == "ClickBoard" || w[0] == "RemoveBlock") ? 1 : -1;
+    if (arity < 0) throw ScriptError("line " + std::to_string(line) + ": unknown operation \"" + w[0] + "\"");
+    Expect(int(w.size()) == arity + 1, line, arity == 2 ? "call MoveBlock F T" : "call " + w[0] + " P");
+    for (int i = 1; i <= arity; ++i) c.points.push_back(ParsePoint(w[i], line));
+  } else if (c.verb == "wait") {
+    Expect(w.size() == 1, line, "wait SECONDS");
+    c.numbers.push_back(ParseNumber(w[0], line));
+    Expect(c.numbers[0] >= 0, line, "wait SECONDS (not negative)");
+  } else if (c.verb == "tap") {
+    Expect(w.size() == 1, line, "tap P");
+    c.points.push_back(ParsePoint(w[0], line));
+  } else if (c.verb == "drag") {
+    bool by = w.size() == 4 && w[1] == "by";
+    Expect(w.size() == 2 || by, line, "drag P Q\" or \"drag P by DX DY");
+    c.points.push_back(ParsePoint(w[0], line));
+    if (by) {
+      c.numbers = {ParseNumber(w[2], line), ParseNumber(w[3], line)};
+    } else {
+      c.points.push_back(ParsePoint(w[1], line));
+    }
+  } else if (c.verb == "key") {
+    Expect(w.size() == 1 && w[0] == "back", line, "key back");
+  } else if (c.verb == "click" || c.verb == "screenshot") {
+    Expect(w.size() == 1, line, c.verb + " PATH");
+  } else {
+    throw ScriptError("line " + std::to_string(line) + ": unknown command \"" + c.verb + "\"");
+  }
+  return c;
+}
+
+}  // namespace
+
+std::vector<Command> ParseScript(std::istream& in) {
+  std::vector<Command> commands;
+  int line = 0;
+  for (std::string text; std::getline(in, text);) {
+    ++line;
+    if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+    auto words = Words(text);
+    if (!words.empty()) commands.push_back(ParseLine(words, line));
+  }
+  return commands;
+}
+
+std::string AtLine(const Command& command, const std::string& message) {
+  return "line " + std::to_string(command.line) + ": " + message;
+}
+
+}  // namespace automation

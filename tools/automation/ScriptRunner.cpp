@@ -1,0 +1,112 @@
+#include "automation/ScriptRunner.h"
+
+#include "Play/BlockHandler.h"
+#include "Play/BoardHandler.h"
+#include "Play/PlaySceneManager.h"
+#include "platform/App.h"
+
+namespace automation {
+
+namespace {
+constexpr int kDragSteps = 8;
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<Command> commands, Screenshot screenshot)
+    : commands_(std::move(commands)), screenshot_(std::move(screenshot)) {}
+
+bool ScriptRunner::BeforeFrame(platform::App& app) {
+  while (actions_.empty()) {
+    if (next_ >= commands_.size()) return false;
+    Expand(commands_[next_++], app);
+  }
+  if (actions_.front()(app)) actions_.pop_front();
+  return true;
+}
+
+morris::PlaySceneManager& ScriptRunner::PlayScreen(const Command& command, platform::App& app) const {
+  platform::Node* owner = app.Find("SceneManager");
+  auto* screen = owner ? owner->Get<morris::PlaySceneManager>() : nullptr;
+  if (!screen) throw ScriptError(AtLine(command, command.verb + " needs the play screen to be open"));
+  return *screen;
+}
+
+platform::Vec2 ScriptRunner::OnScreen(const Command& command, platform::App& app,
+                                      platform::Vec3 world) const {
+  platform::Vec2 pixel = app.view().WorldToScreen(world);
+  const platform::View& v = app.view();
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= float(v.width) || pixel.y >= float(v.height)) {
+    throw ScriptError(AtLine(command, "that position is outside the screen"));
+  }
+  return pixel;
+}
+
+void ScriptRunner::QueueTap(platform::Vec2 pixel) {
+  actions_.push_back([pixel](platform::App& a) { return a.PointerDown(pixel), true; });
+  actions_.push_back([pixel](platform::App& a) { return a.PointerUp(pixel), true; });
+}
+
+void ScriptRunner::Expand(const Command& command, platform::App& app) {
+  if (command.verb == "call") {
+    ExpandCall(command, app);
+  } else if (command.verb == "wait") {
+    double until = app.time() + command.numbers[0];
+    actions_.push_back([until](platform::App& a) { return a.time() + kTimeTolerance >= until; });
+  } else if (command.verb == "tap") {
+    morris::PlaySceneManager& screen = PlayScreen(command, app);
+    QueueTap(OnScreen(command, app, screen.PointPosition(command.points[0])));
+  } else if (command.verb == "drag") {
+    ExpandDrag(command, app);
+  } else if (command.verb == "key") {
+    actions_.push_back([](platform::App& a) { return a.BackKey(), true; });
+  } else if (command.verb == "click") {
+    ExpandClick(command, app);
+  } else if (command.verb == "screenshot") {
+    if (!screenshot_) throw ScriptError(AtLine(command, "screenshot needs the game window"));
+    std::string path = command.words[0];
+    actions_.push_back([this, path](platform::App&) { return screenshot_(path), true; });
+  }
+}
+
+void ScriptRunner::ExpandCall(const Command& command, platform::App& app) {
+  morris::PlaySceneManager& screen = PlayScreen(command, app);
+  platform::CallArgs args(command.points.begin(), command.points.end());
+  std::string operation = command.words[0];
+  actions_.push_back([&screen, operation, args](platform::App&) {
+    return screen.Call(operation, args), true;
+  });
+}
+
+void ScriptRunner::ExpandDrag(const Command& command, platform::App& app) {
+  morris::PlaySceneManager& screen = PlayScreen(command, app);
+  int from = command.points[0];
+  morris::BlockHandler* stone = screen.bdhList[from]->bh;
+  if (!stone) throw ScriptError(AtLine(command, "there is no stone on point " + std::to_string(from)));
+  platform::Vec3 start = stone->node().localPosition;
+  platform::Vec3 end = command.points.size() == 2
+                           ? screen.PointPosition(command.points[1])
+                           : platform::Vec3{start.x + float(command.numbers[0]) * screen.boardDistance,
+                                            start.y + float(command.numbers[1]) * screen.boardDistance,
+                                            start.z};
+  platform::Vec2 a = OnScreen(command, app, start);
+  platform::Vec2 b = OnScreen(command, app, end);
+  actions_.push_back([a](platform::App& app_) { return app_.PointerDown(a), true; });
+  for (int i = 1; i <= kDragSteps; ++i) {
+    float t = float(i) / kDragSteps;
+    platform::Vec2 p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    actions_.push_back([p](platform::App& app_) { return app_.PointerMove(p), true; });
+  }
+  actions_.push_back([b](platform::App& app_) { return app_.PointerUp(b), true; });
+}
+
+void ScriptRunner::ExpandClick(const Command& command, platform::App& app) {
+  const std::string& path = command.words[0];
+  platform::Node* node = app.Find(path);
+  if (!node) throw ScriptError(AtLine(command, "no node \"" + path + "\""));
+  if (!node->button) throw ScriptError(AtLine(command, "\"" + path + "\" is not a button"));
+  if (!node->ActiveInHierarchy()) throw ScriptError(AtLine(command, "\"" + path + "\" is not shown"));
+  platform::Rect r = app.view().UiScreenRect(*node);
+  QueueTap({r.x + r.w / 2, r.y + r.h / 2});
+}
+
+}  // namespace automation

@@ -1,0 +1,47 @@
+#pragma once
+// Plays a parsed script into a running game, one input event per frame, the same way on the
+// headless backend and in the window. Faults a finger could not produce (a node that does not
+// exist, a point off the screen) throw ScriptError naming the line.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "automation/Script.h"
+#include "platform/Math.h"
+
+namespace platform {
+class App;
+}
+
+namespace morris {
+class PlaySceneManager;
+}
+
+namespace automation {
+
+class ScriptRunner {
+ public:
+  using Screenshot = std::function<void(const std::string& path)>;
+  explicit ScriptRunner(std::vector<Command> commands, Screenshot screenshot = {});
+
+  // Feeds what comes before the next frame; false once the script is over.
+  bool BeforeFrame(platform::App& app);
+
+ private:
+  using Action = std::function<bool(platform::App&)>;  // true when done
+  void Expand(const Command& command, platform::App& app);
+  void ExpandCall(const Command& command, platform::App& app);
+  void ExpandDrag(const Command& command, platform::App& app);
+  void ExpandClick(const Command& command, platform::App& app);
+  void QueueTap(platform::Vec2 pixel);
+  platform::Vec2 OnScreen(const Command& command, platform::App& app, platform::Vec3 world) const;
+  morris::PlaySceneManager& PlayScreen(const Command& command, platform::App& app) const;
+
+  std::vector<Command> commands_;
+  std::size_t next_ = 0;
+  std::deque<Action> actions_;
+  Screenshot screenshot_;
+};
+
+}  // namespace automation

@@ -1,0 +1,57 @@
+#include "CliOptions.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace cli {
+
+Options::Options(int argc, char** argv, int first, const std::vector<std::string>& flags) {
+  for (int i = first; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg.rfind("--", 0) != 0 || arg == "-") {
+      positional_.push_back(arg);
+      continue;
+    }
+    std::string name = arg.substr(2);
+    if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
+      values_[name] = "";
+      continue;
+    }
+    if (i + 1 >= argc) throw UsageError("option --" + name + " needs a value");
+    values_[name] = argv[++i];
+  }
+}
+
+std::string Options::String(const std::string& name, const std::string& fallback) const {
+  auto it = values_.find(name);
+  return it == values_.end() ? fallback : it->second;
+}
+
+long long Options::Integer(const std::string& name, long long fallback) const {
+  auto it = values_.find(name);
+  return it == values_.end() ? fallback : ParseInteger(it->second, "--" + name);
+}
+
+long long ParseInteger(const std::string& text, const std::string& what) {
+  long long value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    throw UsageError(what + ": \"" + text + "\" is not a whole number");
+  }
+  return value;
+}
+
+std::vector<int> IntegerList(const std::string& text, const std::string& what) {
+  std::vector<int> values;
+  std::size_t start = 0;
+  while (start <= text.size() && !text.empty()) {
+    std::size_t comma = text.find(',', start);
+    std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    values.push_back(int(ParseInteger(piece, what)));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return values;
+}
+
+}  // namespace cli

@@ -1,0 +1,45 @@
+// morris-cli: the headless game for tests, benchmarks and debugging.
+#include <iostream>
+
+#include "Commands.h"
+#include "automation/Script.h"
+#include "platform/Layouts.h"
+#include "platform/headless/Headless.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: morris-cli play [--mode N] [--seed S] [--draws a,b,...] [--screen WxH] SCRIPT|-\n";
+
+}  // namespace
+
+namespace cli {
+
+std::string SceneDirectory(const Options& options) {
+  return options.String("assets", MORRIS_ASSET_DIR) + "/Scenes";
+}
+
+}  // namespace cli
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  std::string command = argv[1];
+  try {
+    cli::Options options(argc, argv, 2);
+    if (command == "play") return cli::RunPlay(options);
+    std::cerr << "morris-cli: unknown command \"" << command << "\"\n" << kUsage;
+    return 2;
+  } catch (const cli::UsageError& e) {
+    std::cerr << "morris-cli: " << e.what() << "\n";
+  } catch (const automation::ScriptError& e) {
+    std::cerr << "morris-cli: script " << e.what() << "\n";
+  } catch (const platform::headless::ForcedDrawError& e) {
+    std::cerr << "morris-cli: " << e.what() << "\n";
+  } catch (const platform::LayoutError& e) {
+    std::cerr << "morris-cli: layout " << e.what() << "\n";
+  }
+  return 2;
+}
