@@ -9,4 +9,7 @@ class AudioManager : public platform::Behaviour {
   void Start() override;
 };
 
+// Plays the click of the surviving "AudioManager" source, if there is one.
+void PlayClickSound(platform::App& app);
+
 }  // namespace morris

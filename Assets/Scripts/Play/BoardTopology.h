@@ -24,6 +24,8 @@ namespace morris {
 
 inline constexpr int kPointCount = 24;
 inline constexpr int kNoPoint = -1;
+// Stones each side places before it starts moving.
+inline constexpr int kStonesPerSide = 9;
 
 enum Direction : int { kRight = 0, kUp = 1, kLeft = 2, kDown = 3 };
 

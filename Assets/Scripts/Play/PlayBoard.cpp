@@ -1,5 +1,6 @@
 // The 24 point objects and the neighbour, line and drag-correction tables.
 #include "Play/BoardHandler.h"
+#include "Play/BoardLayout.h"
 #include "Play/BoardTopology.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
@@ -11,9 +12,8 @@ constexpr float kPointDepth = 600;
 }  // namespace
 
 platform::Vec3 PlaySceneManager::PointPosition(int pBi) const {
-  const GridCell& cell = kPointCells[pBi];
-  return {boardStartPositionX + boardDistance * float(cell.column),
-          boardStartPositionY + boardDistance * float(cell.row), kPointDepth};
+  return BoardGrid{boardDistance, boardStartPositionX, boardStartPositionY}.PointPosition(
+      pBi, kPointDepth);
 }
 
 void PlaySceneManager::InitBoards() {

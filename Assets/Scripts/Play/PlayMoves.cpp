@@ -2,6 +2,7 @@
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/PlaySceneManager.h"
+#include "Play/SideDisplay.h"
 #include "platform/App.h"
 
 namespace morris {
@@ -11,15 +12,8 @@ namespace {
 constexpr float kStoneDepth = 500;
 constexpr float kMarkerDepth = 490;
 constexpr float kMoveSeconds = 0.4f;
-const platform::Color kActiveName{1, 1, 1, 1};
-const platform::Color kWaitingName{0.5f, 0.5f, 0.5f, 1};
 
 platform::Vec3 AtDepth(platform::Vec3 v, float z) { return {v.x, v.y, z}; }
-
-void PlaceAtCorner(platform::Node& element, platform::Vec2 corner, platform::Vec3 position) {
-  element.rect->anchorMin = element.rect->anchorMax = corner;
-  element.rect->anchoredPosition = position;
-}
 
 }  // namespace
 
@@ -28,8 +22,7 @@ void PlaySceneManager::SetBlockColor(byte pBc) {
   opponentStep = 1;
   meBlockColor = pBc == 1 ? 1 : 2;
   opponentBlockColor = pBc == 1 ? 2 : 1;
-  app().Find("MeBlockImage")->picture->name = blockSprites[meBlockColor - 1];
-  app().Find("OpponentBlockImage")->picture->name = blockSprites[opponentBlockColor - 1];
+  ShowSideColors(app(), blockSprites, meBlockColor, opponentBlockColor);
 }
 
 void PlaySceneManager::ClickBoard(byte pmBi) {
@@ -88,30 +81,17 @@ void PlaySceneManager::RemoveBlock(byte pmBi) {
 
 void PlaySceneManager::MakeMeTurn() {
   meTurn = true;
-  PlaceAtCorner(*remainedSecondMaskImageRtf, {0, 1}, {220, -350, 0});
-  PlaceAtCorner(*turnSignImageRtf, {0, 1}, {220, -200, 0});
-  meText->text->color = kActiveName;
-  opponentText->text->color = kWaitingName;
+  ShowSideToAct(true, *remainedSecondMaskImageRtf, *turnSignImageRtf, *meText, *opponentText);
 }
 
 void PlaySceneManager::MakeOpponentTurn() {
   meTurn = false;
-  PlaceAtCorner(*remainedSecondMaskImageRtf, {1, 1}, {-220, -350, 0});
-  PlaceAtCorner(*turnSignImageRtf, {1, 1}, {-220, -200, 0});
-  meText->text->color = kWaitingName;
-  opponentText->text->color = kActiveName;
+  ShowSideToAct(false, *remainedSecondMaskImageRtf, *turnSignImageRtf, *meText, *opponentText);
 }
 
 void PlaySceneManager::RenewRestBlockCountText() {
-  auto renew = [](platform::Node* counter, int placed) {
-    if (placed == 9) {
-      counter->activeSelf = false;
-    } else {
-      counter->text->content = std::to_string(9 - placed);
-    }
-  };
-  renew(meRestBlockCountText, meBlockCount);
-  renew(opponentRestBlockCountText, opponentBlockCount);
+  ShowStonesLeft(*meRestBlockCountText, meBlockCount);
+  ShowStonesLeft(*opponentRestBlockCountText, opponentBlockCount);
 }
 
 void PlaySceneManager::EnableOrDisableEqualColorBlockColliders(byte pBc, bool pEn) {

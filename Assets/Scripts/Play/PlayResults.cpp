@@ -1,6 +1,7 @@
 // The end of a game and what follows: the result panel and counters, the rematch, the leave
 // confirmation, the way back to the title, and the toast line.
 #include "Gui/AdManager.h"
+#include "Gui/AudioManager.h"
 #include "Gui/InformationManager.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
@@ -70,7 +71,7 @@ void PlaySceneManager::ToggleConfirmPanel() {
 }
 
 void PlaySceneManager::ClickConfirmYesButton() {
-  PlayClickSound();
+  PlayClickSound(app());
   if (!InformationManager::IsOffline()) {
     app().room().LeaveRoom();
     return;
@@ -89,7 +90,7 @@ void PlaySceneManager::LeaveToTitle() {
 }
 
 void PlaySceneManager::ClickAgainButton() {
-  PlayClickSound();
+  PlayClickSound(app());
   app().Find("AgainButton")->activeSelf = false;
   if (InformationManager::IsOffline()) {
     app().LoadScreen("PlayScene");

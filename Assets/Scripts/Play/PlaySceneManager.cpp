@@ -82,10 +82,4 @@ void PlaySceneManager::SetInstruction(const std::string& text) { instrText->text
 
 void PlaySceneManager::PlayOneShot(const std::string& clip) { app().audio().Play(clip); }
 
-void PlaySceneManager::PlayClickSound() {
-  if (platform::Node* audioManager = app().Find("AudioManager")) {
-    app().audio().Play(audioManager->audioClip);
-  }
-}
-
 }  // namespace morris

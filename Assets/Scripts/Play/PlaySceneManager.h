@@ -159,7 +159,6 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions {
   void IncreaseResultCounter(bool win);
   void LeaveToTitle();
   void PlayOneShot(const std::string& clip);
-  void PlayClickSound();
   void SetStoneColliders(bool meEnabled, bool opponentEnabled);
 };
 

@@ -1,9 +1,8 @@
 // Opening the play screen: find the elements, fit the board to the screen, build the points and
 // tables, and start the game in the chosen mode with a draw of who begins.
-#include <cmath>
-
 #include "Gui/AdManager.h"
 #include "Gui/InformationManager.h"
+#include "Play/BoardLayout.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
 
@@ -47,22 +46,14 @@ void PlaySceneManager::FindElements() {
 }
 
 void PlaySceneManager::FitBoardToScreen() {
-  const platform::View& view = app().view();
-  float visibleWidth = 2400.0f / float(view.height) * float(view.width);
-  boardDistance = visibleWidth / float(horizontalBoardCount);
-  boardStartPositionX = std::trunc(-0.5f * float(horizontalBoardCount)) * boardDistance;
-  boardStartPositionY = std::trunc(-0.5f * float(verticalBoardCount)) * boardDistance;
+  BoardFit fit = FitBoard(app().view().width, app().view().height, horizontalBoardCount,
+                          verticalBoardCount);
+  boardDistance = fit.grid.distance;
+  boardStartPositionX = fit.grid.startX;
+  boardStartPositionY = fit.grid.startY;
   lineIndexLtLt.emplace_back();
   lineIndexLtLt.emplace_back();
-  // Too wide a screen: widen the view so the board and the rows above and below it fit.
-  float neededHeight = boardDistance * float(verticalBoardCount + 4);
-  float backgroundSide = visibleWidth;
-  if (neededHeight > 2400) {
-    app().view().halfHeight = neededHeight * 0.5f;
-    backgroundSide = visibleWidth * 1200 / app().view().halfHeight;
-  }
-  platform::Node* background = app().Find("Canvas1/BoardBackground");
-  background->rect->sizeDelta = {backgroundSide, backgroundSide};
+  fit.ApplyTo(app().view(), *app().Find("Canvas1/BoardBackground"));
 }
 
 void PlaySceneManager::SetWinCountText(const std::string& path, int count) {

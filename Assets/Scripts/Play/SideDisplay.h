@@ -1,0 +1,28 @@
+#pragma once
+// The two sides as both screens with a board show them in their top corners: the turn sign and
+// the countdown mask beside the side to act, whose name is bright while the other's is grey,
+// each side's stone picture, and the stones each has left to place.
+#include <string>
+#include <vector>
+
+#include "Play/BoardQuestions.h"
+
+namespace platform {
+class App;
+class Node;
+}  // namespace platform
+
+namespace morris {
+
+void ShowSideToAct(bool pMeTurn, platform::Node& mask, platform::Node& sign, platform::Node& meName,
+                   platform::Node& opponentName);
+
+// "MeBlockImage" and "OpponentBlockImage" show the pictures of the two colours; picture c - 1 is
+// colour c.
+void ShowSideColors(platform::App& app, const std::vector<std::string>& pictures, byte meColor,
+                    byte opponentColor);
+
+// Hidden once the side has placed all its stones, else the number it has left.
+void ShowStonesLeft(platform::Node& counter, int placed);
+
+}  // namespace morris
