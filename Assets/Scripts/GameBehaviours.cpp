@@ -5,6 +5,8 @@
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/PlaySceneManager.h"
+#include "Record/RecordButtonHandler.h"
+#include "Record/RecordSceneManager.h"
 #include "platform/Behaviour.h"
 
 namespace morris {
@@ -22,6 +24,8 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
   Add<BlockHandler>(registry, "BlockHandler");
   Add<BoardHandler>(registry, "BoardHandler");
   Add<PlaySceneManager>(registry, "PlaySceneManager");
+  Add<RecordButtonHandler>(registry, "RecordButtonHandler");
+  Add<RecordSceneManager>(registry, "RecordSceneManager");
 }
 
 }  // namespace morris

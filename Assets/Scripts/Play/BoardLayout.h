@@ -14,6 +14,12 @@ class View;
 
 namespace morris {
 
+// Depths on the board: the last-move marker in front of the stones, the stones in front of the
+// point markers.
+inline constexpr float kPointDepth = 600;
+inline constexpr float kStoneDepth = 500;
+inline constexpr float kMarkerDepth = 490;
+
 // The grid: the spacing of neighbouring cells and the position of cell (0, 0).
 struct BoardGrid {
   float distance = 0;

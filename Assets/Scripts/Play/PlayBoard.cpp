@@ -7,10 +7,6 @@
 
 namespace morris {
 
-namespace {
-constexpr float kPointDepth = 600;
-}  // namespace
-
 platform::Vec3 PlaySceneManager::PointPosition(int pBi) const {
   return BoardGrid{boardDistance, boardStartPositionX, boardStartPositionY}.PointPosition(
       pBi, kPointDepth);

@@ -1,6 +1,7 @@
 // The game state's three board operations and the hand-over of the turn.
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
+#include "Play/BoardLayout.h"
 #include "Play/PlaySceneManager.h"
 #include "Play/SideDisplay.h"
 #include "platform/App.h"
@@ -9,8 +10,6 @@ namespace morris {
 
 namespace {
 
-constexpr float kStoneDepth = 500;
-constexpr float kMarkerDepth = 490;
 constexpr float kMoveSeconds = 0.4f;
 
 platform::Vec3 AtDepth(platform::Vec3 v, float z) { return {v.x, v.y, z}; }
