@@ -41,6 +41,18 @@ long long ParseInteger(const std::string& text, const std::string& what) {
   return value;
 }
 
+std::pair<int, int> ScreenSize(const Options& options) {
+  std::string text = options.String("screen", "1080x2400");
+  auto x = text.find('x');
+  if (x == std::string::npos) {
+    throw UsageError("--screen: expected WIDTHxHEIGHT, got \"" + text + "\"");
+  }
+  int w = int(ParseInteger(text.substr(0, x), "--screen width"));
+  int h = int(ParseInteger(text.substr(x + 1), "--screen height"));
+  if (w <= 0 || h <= 0) throw UsageError("--screen: both sides must be positive");
+  return {w, h};
+}
+
 std::vector<int> IntegerList(const std::string& text, const std::string& what) {
   std::vector<int> values;
   std::size_t start = 0;

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -26,6 +27,8 @@ class Options {
   std::vector<std::string> positional_;
 };
 
+// --screen WIDTHxHEIGHT in pixels, 1080x2400 when not given.
+std::pair<int, int> ScreenSize(const Options& options);
 // "a,b,c" as integers.
 std::vector<int> IntegerList(const std::string& text, const std::string& what);
 long long ParseInteger(const std::string& text, const std::string& what);

@@ -10,5 +10,6 @@ namespace cli {
 std::string SceneDirectory(const Options& options);
 
 int RunPlay(const Options& options);
+int RunReplay(const Options& options);
 
 }  // namespace cli

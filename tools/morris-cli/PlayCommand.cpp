@@ -21,21 +21,12 @@ std::vector<automation::Command> ReadScript(const std::string& source) {
   return automation::ParseScript(file);
 }
 
-std::pair<int, int> ScreenSize(const std::string& text) {
-  auto x = text.find('x');
-  if (x == std::string::npos) throw UsageError("--screen: expected WIDTHxHEIGHT, got \"" + text + "\"");
-  int w = int(ParseInteger(text.substr(0, x), "--screen width"));
-  int h = int(ParseInteger(text.substr(x + 1), "--screen height"));
-  if (w <= 0 || h <= 0) throw UsageError("--screen: both sides must be positive");
-  return {w, h};
-}
-
 }  // namespace
 
 int RunPlay(const Options& options) {
   if (options.positional().size() != 1) throw UsageError("play needs one script (a file or -)");
   auto commands = ReadScript(options.positional()[0]);
-  auto [width, height] = ScreenSize(options.String("screen", "1080x2400"));
+  auto [width, height] = ScreenSize(options);
   morris::InformationManager::clickedSection = int(options.Integer("mode", 2));
 
   platform::BehaviourRegistry registry;

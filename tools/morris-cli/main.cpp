@@ -9,7 +9,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: morris-cli play [--mode N] [--seed S] [--draws a,b,...] [--screen WxH] SCRIPT|-\n";
+    "usage: morris-cli play [--mode N] [--seed S] [--draws a,b,...] [--screen WxH] SCRIPT|-\n"
+    "       morris-cli replay (--slot N | --record TEXT) [--prefs-json FILE] [--steps K,...]\n"
+    "                         [--screen WxH]\n";
 
 }  // namespace
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
   try {
     cli::Options options(argc, argv, 2);
     if (command == "play") return cli::RunPlay(options);
+    if (command == "replay") return cli::RunReplay(options);
     std::cerr << "morris-cli: unknown command \"" << command << "\"\n" << kUsage;
     return 2;
   } catch (const cli::UsageError& e) {

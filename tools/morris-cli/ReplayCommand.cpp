@@ -1,0 +1,98 @@
+// morris-cli replay: opens a stored game on a headless record screen, presses Next and Before as
+// asked, and prints what the screen shows.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "CliOptions.h"
+#include "Commands.h"
+#include "GameBehaviours.h"
+#include "Play/GameRecord.h"
+#include "Record/RecordButtonHandler.h"
+#include "Record/RecordSceneManager.h"
+#include "automation/ReplayState.h"
+#include "platform/headless/HeadlessDevice.h"
+
+namespace cli {
+
+namespace {
+
+using platform::headless::HeadlessDevice;
+
+// Far longer than any move animation: a step that takes this long is stuck.
+constexpr double kLongestStepSeconds = 5;
+
+void LoadPrefs(const std::string& path, platform::Prefs& prefs) {
+  std::ifstream file(path);
+  if (!file) throw UsageError("cannot read the preferences \"" + path + "\"");
+  nlohmann::json doc = nlohmann::json::parse(file, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    throw UsageError(path + ": expected one JSON object of keys and values");
+  }
+  for (auto item = doc.begin(); item != doc.end(); ++item) {
+    if (item->is_string()) {
+      prefs.SetString(item.key(), item->get<std::string>());
+    } else if (item->is_number_integer()) {
+      prefs.SetInt(item.key(), item->get<int>());
+    } else {
+      throw UsageError(path + ": \"" + item.key() + "\" must be a string or a whole number");
+    }
+  }
+}
+
+// --record TEXT stands in for slot 1.
+int SlotToReplay(const Options& options, platform::Prefs& prefs) {
+  if (options.Has("slot") == options.Has("record")) {
+    throw UsageError("replay needs either --slot N or --record TEXT");
+  }
+  if (options.Has("record")) {
+    prefs.SetString(morris::RecordSlotKey(1), options.String("record", ""));
+    return 1;
+  }
+  long long slot = options.Integer("slot", 0);
+  if (slot < 1 || slot > morris::kRecordSlotCount) throw UsageError("--slot: expected 1 to 16");
+  return int(slot);
+}
+
+platform::Node& ListEntry(platform::App& app, int slot) {
+  for (const auto& child : app.Find("RecordPanel")->children()) {
+    auto* entry = child->Get<morris::RecordButtonHandler>();
+    if (entry && entry->rbn == slot && child->ActiveInHierarchy()) return *child;
+  }
+  throw UsageError("slot " + std::to_string(slot) + " holds no game");
+}
+
+// Taps a button, then lets the frames run until the move it started has been animated.
+void Press(HeadlessDevice& device, const morris::RecordSceneManager& screen,
+           platform::Node& button) {
+  device.Tap(device.ScreenPointOf(button));
+  for (double waited = 0; screen.StepButtonsLocked() && waited < kLongestStepSeconds;
+       waited += platform::headless::kFrameSeconds) {
+    device.Frame();
+  }
+}
+
+}  // namespace
+
+int RunReplay(const Options& options) {
+  if (!options.positional().empty()) throw UsageError("replay takes no script");
+  std::vector<int> steps = IntegerList(options.String("steps", ""), "--steps");
+  auto [width, height] = ScreenSize(options);
+  platform::BehaviourRegistry registry;
+  morris::RegisterGameBehaviours(registry);
+  HeadlessDevice device(SceneDirectory(options), registry, 1, width, height);
+  if (options.Has("prefs-json")) LoadPrefs(options.String("prefs-json", ""), device.prefs);
+  int slot = SlotToReplay(options, device.prefs);
+  device.Open("RecordScene");
+  device.Tap(device.ScreenPointOf(ListEntry(device.app(), slot)));
+  auto& screen = *device.app().Find("SceneManager")->Get<morris::RecordSceneManager>();
+  for (int count : steps) {
+    platform::Node& button = *(count > 0 ? screen.nextBtn : screen.beforeBtn);
+    for (int i = 0; i < std::abs(count); ++i) Press(device, screen, button);
+  }
+  std::cout << automation::DescribeReplay(device.app()).dump() << "\n";
+  return 0;
+}
+
+}  // namespace cli
