@@ -1,5 +1,6 @@
 #include "Play/GameRecord.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Prefs.h"
@@ -10,6 +11,7 @@ namespace {
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> pieces;
+  pieces.reserve(std::size_t(std::count(text.begin(), text.end(), separator)) + 1);
   std::size_t start = 0;
   while (true) {
     std::size_t at = text.find(separator, start);
