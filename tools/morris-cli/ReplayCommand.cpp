@@ -9,19 +9,13 @@
 #include "Commands.h"
 #include "GameBehaviours.h"
 #include "Play/GameRecord.h"
-#include "Record/RecordButtonHandler.h"
-#include "Record/RecordSceneManager.h"
 #include "automation/ReplayState.h"
+#include "automation/ReplaySteps.h"
 #include "platform/headless/HeadlessDevice.h"
 
 namespace cli {
 
 namespace {
-
-using platform::headless::HeadlessDevice;
-
-// Far longer than any move animation: a step that takes this long is stuck.
-constexpr double kLongestStepSeconds = 5;
 
 void LoadPrefs(const std::string& path, platform::Prefs& prefs) {
   std::ifstream file(path);
@@ -55,24 +49,6 @@ int SlotToReplay(const Options& options, platform::Prefs& prefs) {
   return int(slot);
 }
 
-platform::Node& ListEntry(platform::App& app, int slot) {
-  for (const auto& child : app.Find("RecordPanel")->children()) {
-    auto* entry = child->Get<morris::RecordButtonHandler>();
-    if (entry && entry->rbn == slot && child->ActiveInHierarchy()) return *child;
-  }
-  throw UsageError("slot " + std::to_string(slot) + " holds no game");
-}
-
-// Taps a button, then lets the frames run until the move it started has been animated.
-void Press(HeadlessDevice& device, const morris::RecordSceneManager& screen,
-           platform::Node& button) {
-  device.Tap(device.ScreenPointOf(button));
-  for (double waited = 0; screen.StepButtonsLocked() && waited < kLongestStepSeconds;
-       waited += platform::headless::kFrameSeconds) {
-    device.Frame();
-  }
-}
-
 }  // namespace
 
 int RunReplay(const Options& options) {
@@ -81,15 +57,15 @@ int RunReplay(const Options& options) {
   auto [width, height] = ScreenSize(options);
   platform::BehaviourRegistry registry;
   morris::RegisterGameBehaviours(registry);
-  HeadlessDevice device(SceneDirectory(options), registry, 1, width, height);
+  platform::headless::HeadlessDevice device(SceneDirectory(options), registry, 1, width, height);
   if (options.Has("prefs-json")) LoadPrefs(options.String("prefs-json", ""), device.prefs);
   int slot = SlotToReplay(options, device.prefs);
   device.Open("RecordScene");
-  device.Tap(device.ScreenPointOf(ListEntry(device.app(), slot)));
-  auto& screen = *device.app().Find("SceneManager")->Get<morris::RecordSceneManager>();
+  if (!automation::ChooseSlot(device, slot)) {
+    throw UsageError("slot " + std::to_string(slot) + " holds no game");
+  }
   for (int count : steps) {
-    platform::Node& button = *(count > 0 ? screen.nextBtn : screen.beforeBtn);
-    for (int i = 0; i < std::abs(count); ++i) Press(device, screen, button);
+    for (int i = 0; i < std::abs(count); ++i) automation::PressStep(device, count > 0);
   }
   std::cout << automation::DescribeReplay(device.app()).dump() << "\n";
   return 0;

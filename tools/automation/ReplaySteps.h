@@ -1,0 +1,16 @@
+#pragma once
+// Pressing the record screen's buttons on a headless device the way a finger would, for tools
+// and tests: choosing a slot from the list, and the two step buttons.
+namespace platform::headless {
+class HeadlessDevice;
+}
+
+namespace automation {
+
+// Taps the list entry of a stored slot; false when the list shows no entry for it.
+bool ChooseSlot(platform::headless::HeadlessDevice& device, int slot);
+
+// Taps Next (or Before), then runs frames until the move it started has been animated.
+void PressStep(platform::headless::HeadlessDevice& device, bool next);
+
+}  // namespace automation
