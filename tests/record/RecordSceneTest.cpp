@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include "GameBehaviours.h"
+#include "Gui/InformationManager.h"
+#include "Play/PlaySceneManager.h"
+#include "record/RecordScreen.h"
+
+namespace morris {
+namespace {
+
+using nlohmann::json;
+using Sounds = std::vector<std::string>;
+
+// Part of what the screen shows after a step.
+struct Shown {
+  const char* board;
+  json marker;
+  const char* toAct;
+  json meLeft, opponentLeft;
+  Sounds sounds;
+  std::vector<int> effects;
+};
+
+void ExpectShown(RecordScreen& screen, const Shown& want, const std::string& where) {
+  json state = screen.State();
+  EXPECT_EQ(state["board"], want.board) << where;
+  EXPECT_EQ(state["marker"], want.marker) << where;
+  EXPECT_EQ(state["toAct"], want.toAct) << where;
+  EXPECT_EQ(state["me"]["stonesLeft"], want.meLeft) << where;
+  EXPECT_EQ(state["opponent"]["stonesLeft"], want.opponentLeft) << where;
+  EXPECT_EQ(screen.TakeSounds(), want.sounds) << where;
+  EXPECT_EQ(screen.TakeEffects(), want.effects) << where;
+}
+
+struct FitCase {
+  int width, height;
+  float distance, halfHeight, backgroundSide;
+};
+
+TEST(RecordScene, ScreenShapes_LayTheBoardOutLikeThePlayScreen) {
+  const FitCase cases[] = {
+      {1080, 2400, 1080.0f / 7, 1200, 1080},
+      {1080, 1920, 1350.0f / 7, 1200, 1350},
+      {1536, 2048, 1800.0f / 7, 11 * (1800.0f / 7) / 2, 1200.0f * 14 / 11},
+  };
+  for (const auto& c : cases) {
+    std::string where = std::to_string(c.width) + "x" + std::to_string(c.height);
+    RecordScreen screen(c.width, c.height);
+    screen.Open();
+    RecordSceneManager& s = screen.manager();
+    EXPECT_FLOAT_EQ(s.board.distance, c.distance) << where;
+    EXPECT_FLOAT_EQ(s.board.startX, -3 * c.distance) << where;
+    EXPECT_FLOAT_EQ(s.board.startY, -3 * c.distance) << where;
+    EXPECT_FLOAT_EQ(screen.app().view().halfHeight, c.halfHeight) << where;
+    EXPECT_FLOAT_EQ(s.boardBackground->rect->sizeDelta.x, c.backgroundSide) << where;
+    EXPECT_FLOAT_EQ(s.spotTf->localScale.x, c.distance / 500) << where;
+    ASSERT_EQ(s.boardTfList.size(), std::size_t(kPointCount)) << where;
+    EXPECT_FLOAT_EQ(s.boardTfList[0]->localScale.x, c.distance / 200) << where;
+
+    // The play screen on the same device shape puts every point in the same place.
+    BoardGrid recordGrid = s.board;
+    InformationManager::clickedSection = kOffline1vs1;
+    screen.device.random.Force({1});
+    screen.device.Open("PlayScene");
+    auto* play = screen.app().Find("SceneManager")->Get<PlaySceneManager>();
+    for (int k = 0; k < kPointCount; ++k) {
+      platform::Vec3 recordPoint = recordGrid.PointPosition(k, 0);
+      EXPECT_FLOAT_EQ(play->PointPosition(k).x, recordPoint.x) << where << " @" << k;
+      EXPECT_FLOAT_EQ(play->PointPosition(k).y, recordPoint.y) << where << " @" << k;
+    }
+  }
+}
+
+struct ListCase {
+  std::vector<int> storedSlots;
+  bool noRecordTextShown;
+};
+
+TEST(RecordScene, StoredSlots_ShowOnlyTheirEntries) {
+  const ListCase cases[] = {
+      {{}, true},
+      {{1}, false},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, false},
+      // The empty-list text follows the newest slot alone.
+      {{3, 16}, true},
+  };
+  for (const auto& c : cases) {
+    std::map<int, std::string> slots;
+    for (int n : c.storedSlots) slots[n] = "m-p-" + std::to_string(n);
+    RecordScreen screen;
+    screen.Open(slots);
+    EXPECT_EQ(screen.app().Find("NoRecordText")->ActiveInHierarchy(), c.noRecordTextShown);
+    for (int n = 1; n <= 16; ++n) {
+      bool shown = screen.app().Find("RecordButton" + std::to_string(n))->ActiveInHierarchy();
+      EXPECT_EQ(shown, slots.count(n) > 0) << "slot " << n;
+    }
+    EXPECT_TRUE(screen.State()["list"]);
+    EXPECT_FALSE(screen.manager().playPanel->ActiveInHierarchy());
+    EXPECT_FALSE(screen.manager().boardBackground->ActiveInHierarchy());
+  }
+}
+
+TEST(RecordScene, ChoosingAnEntry_OpensThatSlotsReplayWithAClick) {
+  RecordScreen screen;
+  screen.Open({{1, "m-p-0"}, {2, "o-p-5,m-p-6"}});
+  screen.Choose(2);
+  EXPECT_EQ(screen.device.audio.played.back(), "click");
+  json state = screen.State();
+  EXPECT_FALSE(state["list"]);
+  EXPECT_EQ(state["actions"], 2);
+  EXPECT_TRUE(screen.manager().playPanel->ActiveInHierarchy());
+  EXPECT_TRUE(screen.manager().boardBackground->ActiveInHierarchy());
+}
+
+TEST(RecordScene, BackKey_GoesUpOneLevel) {
+  RecordScreen screen;
+  screen.Open({{1, "m-p-0"}});
+  screen.Choose(1);
+  screen.Next();
+  screen.device.Back();
+  EXPECT_EQ(screen.app().screenName(), "RecordScene");
+  EXPECT_TRUE(screen.State()["list"]);
+  EXPECT_EQ(screen.State()["board"], "........................");
+  screen.device.Back();
+  EXPECT_EQ(screen.app().screenName(), "AppNameScene");
+}
+
+TEST(RecordScene, BackButtons_GoUpOneLevelWithAClick) {
+  RecordScreen screen;
+  screen.Open({{1, "m-p-0"}});
+  screen.Choose(1);
+  screen.device.Tap(screen.device.ScreenPointOf(*screen.app().Find("ReplayBackButton")));
+  screen.device.Frame();
+  EXPECT_TRUE(screen.State()["list"]);
+  EXPECT_EQ(screen.TakeSounds(), Sounds{"click"});
+  screen.device.Tap(screen.device.ScreenPointOf(*screen.app().Find("ListBackButton")));
+  screen.device.Frame();
+  EXPECT_EQ(screen.app().screenName(), "AppNameScene");
+}
+
+struct OpeningCase {
+  const char* record;
+  const char* meLabel;
+  const char* opponentLabel;
+  int meColor;
+  const char* firstToAct;
+  const char* boardAfterOne;
+};
+
+TEST(RecordScene, FirstToken_SetsLabelsColoursAndFirstSide) {
+  const OpeningCase cases[] = {
+      {"m-p-0", "You", "Opponent", 1, "me", "1......................."},
+      {"o-p-0", "You", "Opponent", 2, "opponent", "1......................."},
+      {"t1-p-0", "Blue", "Red", 1, "me", "1......................."},
+      {"t2-p-0", "Blue", "Red", 1, "opponent", "2......................."},
+      {"x-p-0", "You", "Opponent", 2, "opponent", "........................"},
+  };
+  for (const auto& c : cases) {
+    RecordScreen screen;
+    screen.Open({{1, c.record}});
+    screen.Choose(1);
+    json state = screen.State();
+    EXPECT_EQ(state["me"]["label"], c.meLabel) << c.record;
+    EXPECT_EQ(state["opponent"]["label"], c.opponentLabel) << c.record;
+    EXPECT_EQ(state["me"]["color"], c.meColor) << c.record;
+    EXPECT_EQ(state["opponent"]["color"], 3 - c.meColor) << c.record;
+    EXPECT_EQ(state["toAct"], c.firstToAct) << c.record;
+    float labelSize = screen.manager().meText->text->fontSize;
+    EXPECT_EQ(labelSize == 60, std::string(c.meLabel) == "Blue") << c.record;
+    screen.Next();
+    EXPECT_EQ(screen.State()["board"], c.boardAfterOne) << c.record;
+  }
+}
+
+TEST(RecordScene, TwoPlayerGame_StepsForwardToTheEndAndBackToTheStart) {
+  // Red begins, closes 0-1-2 and removes Blue's stone on 9; Blue places once more.
+  RecordScreen screen;
+  screen.Open({{1, "t2-p-0,m-p-9,o-p-1,m-p-21,o-p-2,o-r-9,m-p-10"}});
+  screen.Choose(1);
+  const Shown start{"........................", nullptr, "opponent", "9", "9", {}, {}};
+  ExpectShown(screen, start, "start");
+  const Shown forward[] = {
+      {"2.......................", 0, "me", "9", "8", {"place"}, {}},
+      {"2........1..............", 9, "opponent", "8", "8", {"place"}, {}},
+      {"22.......1..............", 1, "me", "8", "7", {"place"}, {}},
+      {"22.......1...........1..", 21, "opponent", "7", "7", {"place"}, {}},
+      {"222......1...........1..", 2, "opponent", "7", "6", {"place"}, {}},
+      {"222..................1..", 9, "me", "7", "6", {"remove"}, {9}},
+      {"222.......1..........1..", 10, "me", "6", "6", {"place"}, {}},
+  };
+  for (std::size_t k = 0; k < std::size(forward); ++k) {
+    screen.Next();
+    ExpectShown(screen, forward[k], "next " + std::to_string(k + 1));
+  }
+  screen.Next();
+  ExpectShown(screen, {forward[6].board, 10, "me", "6", "6", {}, {}}, "next at the end");
+
+  const Shown backward[] = {
+      {"222..................1..", 9, "me", "7", "6", {"remove"}, {9}},
+      {"222......1...........1..", 2, "opponent", "7", "6", {}, {}},
+      {"22.......1...........1..", 21, "opponent", "7", "7", {}, {}},
+      {"22.......1..............", 1, "me", "8", "7", {}, {}},
+      {"2........1..............", 9, "opponent", "8", "8", {}, {}},
+      {"2.......................", 0, "me", "9", "8", {}, {}},
+      {"........................", nullptr, "opponent", "9", "9", {}, {}},
+  };
+  for (std::size_t k = 0; k < std::size(backward); ++k) {
+    screen.Before();
+    ExpectShown(screen, backward[k], "before " + std::to_string(k + 1));
+  }
+  screen.Before();
+  ExpectShown(screen, start, "before at the start");
+}
+
+TEST(RecordScene, Move_IsAnimatedWithBothStepButtonsLocked) {
+  RecordScreen screen;
+  screen.Open({{1, "m-p-0,o-p-1,m-v-0-9,o-p-2"}});
+  screen.Choose(1);
+  screen.Next();
+  screen.Next();
+  RecordSceneManager& s = screen.manager();
+  platform::Node& next = *s.nextBtn;
+  screen.TakeSounds();
+
+  screen.device.Tap(screen.device.ScreenPointOf(next));
+  EXPECT_EQ(screen.TakeSounds(), Sounds{"place"});
+  EXPECT_FALSE(s.nextBtn->button->interactable);
+  EXPECT_FALSE(s.beforeBtn->button->interactable);
+  platform::Node& stone = *s.blockTfList[9];
+  EXPECT_TRUE(screen.app().tweens().IsTweening(stone));
+  // Refused while locked, by a finger and by a call by name alike.
+  screen.device.Tap(screen.device.ScreenPointOf(next));
+  s.Call("ClickNextProcessButton");
+  s.Call("ClickBeforeProcessButton");
+  EXPECT_EQ(screen.State()["applied"], 3);
+
+  screen.device.Wait(0.2);
+  EXPECT_TRUE(s.nextBtn->button->interactable);
+  EXPECT_TRUE(s.beforeBtn->button->interactable);
+  EXPECT_FLOAT_EQ(stone.localPosition.x, s.board.PointPosition(9, 0).x);
+  EXPECT_FLOAT_EQ(stone.localPosition.y, s.board.PointPosition(9, 0).y);
+  EXPECT_FLOAT_EQ(stone.localPosition.z, 500);
+  EXPECT_EQ(screen.State()["marker"], 9);
+  EXPECT_FLOAT_EQ(s.spotTf->localPosition.z, 490);
+
+  // Back over the move: played in reverse, with its sound and the same lock.
+  screen.device.Tap(screen.device.ScreenPointOf(*s.beforeBtn));
+  EXPECT_EQ(screen.TakeSounds(), Sounds{"place"});
+  EXPECT_FALSE(s.nextBtn->button->interactable);
+  screen.device.Wait(0.2);
+  EXPECT_TRUE(s.nextBtn->button->interactable);
+  EXPECT_FLOAT_EQ(stone.localPosition.x, s.board.PointPosition(0, 0).x);
+  EXPECT_EQ(screen.State()["board"], "12......................");
+  EXPECT_EQ(screen.State()["marker"], 1);
+}
+
+TEST(RecordScene, RemovalEffect_IsMadeAtTheStoneDepthTurnedAround) {
+  RecordScreen screen;
+  screen.Open({{1, "m-p-0,o-p-1,m-r-1"}});
+  screen.Choose(1);
+  for (int i = 0; i < 3; ++i) screen.Next();
+  platform::Node* effect = screen.app().Find(screen.manager().removeEffect);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_FLOAT_EQ(effect->localPosition.z, 500);
+  EXPECT_FLOAT_EQ(effect->localRotation.y, 180);
+}
+
+TEST(RecordScene, MalformedRecords_ReplayUpToTheFaultAndNoFurther) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"m-p-3,o-p-3,m-p-4", "...1...................."},
+      {"m-p-3,o-v-4-5", "...1...................."},
+      {"m-p-3,o-r-4,m-p-5", "...1...................."},
+      {"m-p-3,o-p-99", "...1...................."},
+      {",,,", "........................"},
+      {"t2", "........................"},
+  };
+  for (const auto& [record, board] : cases) {
+    RecordScreen screen;
+    screen.Open({{1, record}});
+    screen.Choose(1);
+    for (int i = 0; i < 5; ++i) screen.Next();
+    EXPECT_EQ(screen.State()["board"], board) << record;
+    for (int i = 0; i < 5; ++i) screen.Before();
+    EXPECT_EQ(screen.State()["board"], "........................") << record;
+    EXPECT_EQ(screen.State()["marker"], nullptr) << record;
+  }
+}
+
+}  // namespace
+}  // namespace morris
