@@ -4,13 +4,10 @@
 #include "Gui/InformationManager.h"
 #include "Play/BoardLayout.h"
 #include "Play/PlaySceneManager.h"
+#include "Play/SideDisplay.h"
 #include "platform/App.h"
 
 namespace morris {
-
-namespace {
-constexpr float kSideNameFontSize = 60;
-}  // namespace
 
 void PlaySceneManager::Start() {
   if (platform::Node* ads = app().Find("AdManager")) adManager = ads->Get<AdManager>();
@@ -75,9 +72,7 @@ void PlaySceneManager::StartByMode() {
 }
 
 void PlaySceneManager::StartOffline1vs1() {
-  meText->text->content = "Blue";
-  opponentText->text->content = "Red";
-  meText->text->fontSize = opponentText->text->fontSize = kSideNameFontSize;
+  ShowTwoPlayerNames(*meText, *opponentText);
   SetBlockColor(1);
   SetWinCountText("MeWinCountText", app().prefs().GetInt("Offline1vs1BlueWinCount"));
   SetWinCountText("OpponentWinCountText", app().prefs().GetInt("Offline1vs1RedWinCount"));

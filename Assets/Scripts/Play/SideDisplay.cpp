@@ -14,6 +14,7 @@ constexpr platform::Vec2 kOpponentCorner{1, 1};
 constexpr float kCornerInset = 220;
 constexpr float kMaskDrop = -350;
 constexpr float kSignDrop = -200;
+constexpr float kTwoPlayerNameSize = 60;
 
 void PlaceAtCorner(platform::Node& element, platform::Vec2 corner, platform::Vec3 position) {
   element.rect->anchorMin = element.rect->anchorMax = corner;
@@ -30,6 +31,12 @@ void ShowSideToAct(bool pMeTurn, platform::Node& mask, platform::Node& sign, pla
   PlaceAtCorner(sign, corner, {inset, kSignDrop, 0});
   meName.text->color = pMeTurn ? kActiveName : kWaitingName;
   opponentName.text->color = pMeTurn ? kWaitingName : kActiveName;
+}
+
+void ShowTwoPlayerNames(platform::Node& meName, platform::Node& opponentName) {
+  meName.text->content = "Blue";
+  opponentName.text->content = "Red";
+  meName.text->fontSize = opponentName.text->fontSize = kTwoPlayerNameSize;
 }
 
 void ShowSideColors(platform::App& app, const std::vector<std::string>& pictures, byte meColor,

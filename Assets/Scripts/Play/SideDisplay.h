@@ -17,6 +17,9 @@ namespace morris {
 void ShowSideToAct(bool pMeTurn, platform::Node& mask, platform::Node& sign, platform::Node& meName,
                    platform::Node& opponentName);
 
+// Two players on one device: the *me* side is "Blue", the other "Red".
+void ShowTwoPlayerNames(platform::Node& meName, platform::Node& opponentName);
+
 // "MeBlockImage" and "OpponentBlockImage" show the pictures of the two colours; picture c - 1 is
 // colour c.
 void ShowSideColors(platform::App& app, const std::vector<std::string>& pictures, byte meColor,

@@ -6,10 +6,6 @@
 
 namespace morris {
 
-namespace {
-constexpr float kSideNameFontSize = 60;
-}  // namespace
-
 void RecordSceneManager::Start() {
   FindElements();
   boardBackground->activeSelf = false;
@@ -69,11 +65,7 @@ void RecordSceneManager::ClickRecordButton(int pRbn) {
 
 void RecordSceneManager::SetUpReplay(const std::string& record) {
   replay_ = RecordReplay(record);
-  if (replay_.twoPlayers()) {
-    meText->text->content = "Blue";
-    opponentText->text->content = "Red";
-    meText->text->fontSize = opponentText->text->fontSize = kSideNameFontSize;
-  }
+  if (replay_.twoPlayers()) ShowTwoPlayerNames(*meText, *opponentText);
   ShowSideColors(app(), blockSprites, replay_.ColorOf(true), replay_.ColorOf(false));
   ShowTurn();
 }
