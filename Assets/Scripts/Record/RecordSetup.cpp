@@ -51,7 +51,6 @@ void RecordSceneManager::InitBoardsAndBlocks() {
     point.localScale = {board.distance / 200, board.distance / 200, 1};
     boardTfList.push_back(&point);
   }
-  blockTfList.fill(nullptr);
 }
 
 void RecordSceneManager::ClickRecordButton(int pRbn) {
