@@ -43,6 +43,8 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions {
   // Game state and moves.
   void SetBlockColor(byte pBc);
   void ClickBoard(byte pmBi);
+  // A new stone of colour pBc on the empty point pBi, its hit area disabled.
+  BlockHandler& CreateStone(byte pBi, byte pBc);
   void MoveBlock(byte pmFbi, byte pmTbi);
   void RemoveBlock(byte pmBi);
   void MakeMeTurn();
