@@ -64,6 +64,19 @@ class PlayScreenTest : public ::testing::Test {
     }
     return board;
   }
+  // Touch input as a finger gives it, at point positions or relative to a stone.
+  platform::Vec2 PixelOf(platform::Vec3 world) { return device().ScreenPointOfWorld(world); }
+  void Tap(int point) { device().Tap(PixelOf(s().PointPosition(point))); }
+  void DragTo(int from, int to) {
+    device().Drag(PixelOf(s().PointPosition(from)), PixelOf(s().PointPosition(to)));
+  }
+  // Drags the stone on `from` by (dx, dy) point spacings.
+  void DragBy(int from, float dx, float dy) {
+    platform::Vec3 start = s().PointPosition(from);
+    float d = s().boardDistance;
+    device().Drag(PixelOf(start), PixelOf({start.x + dx * d, start.y + dy * d, start.z}));
+  }
+
   std::string Instruction() { return s().instrText->text->content; }
   bool StoneEnabled(int point) { return s().bdhList[point]->bh->bcr->enabled; }
   bool ResultShown() { return s().resultPanel->activeSelf; }
