@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "Commands.h"
+#include "automation/Position.h"
 #include "automation/Script.h"
 #include "platform/Layouts.h"
 #include "platform/headless/Headless.h"
@@ -9,7 +10,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: morris-cli play [--mode N] [--seed S] [--draws a,b,...] [--screen WxH] SCRIPT|-\n";
+    "usage: morris-cli play [--mode N] [--seed S] [--draws a,b,...] [--screen WxH] SCRIPT|-\n"
+    "       morris-cli ai --position FILE|- [--trace]\n"
+    "       morris-cli selfplay [--games N] [--seed S]\n"
+    "       morris-cli bench [--games N]\n";
 
 }  // namespace
 
@@ -28,8 +32,11 @@ int main(int argc, char** argv) {
   }
   std::string command = argv[1];
   try {
-    cli::Options options(argc, argv, 2);
+    cli::Options options(argc, argv, 2, {"trace"});
     if (command == "play") return cli::RunPlay(options);
+    if (command == "ai") return cli::RunAi(options);
+    if (command == "selfplay") return cli::RunSelfplay(options);
+    if (command == "bench") return cli::RunBench(options);
     std::cerr << "morris-cli: unknown command \"" << command << "\"\n" << kUsage;
     return 2;
   } catch (const cli::UsageError& e) {
@@ -38,6 +45,8 @@ int main(int argc, char** argv) {
     std::cerr << "morris-cli: script " << e.what() << "\n";
   } catch (const platform::headless::ForcedDrawError& e) {
     std::cerr << "morris-cli: " << e.what() << "\n";
+  } catch (const automation::PositionError& e) {
+    std::cerr << "morris-cli: position: " << e.what() << "\n";
   } catch (const platform::LayoutError& e) {
     std::cerr << "morris-cli: layout " << e.what() << "\n";
   }
