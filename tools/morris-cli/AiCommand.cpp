@@ -61,8 +61,9 @@ int RunAi(const Options& options) {
   std::vector<std::string> trace;
   if (options.Has("trace")) screen.aiTrace = &trace;
   auto choice = screen.ChooseAiAction();
-  nlohmann::json out = {{"kind", KindName(choice.kind)}};
-  out["candidates"] = choice.moves.empty() ? nlohmann::json(choice.points) : nlohmann::json(choice.moves);
+  nlohmann::ordered_json out = {{"kind", KindName(choice.kind)}};
+  out["candidates"] = choice.moves.empty() ? nlohmann::ordered_json(choice.points)
+                                           : nlohmann::ordered_json(choice.moves);
   if (options.Has("trace")) out["trace"] = trace;
   std::cout << out.dump() << "\n";
   return 0;
