@@ -26,6 +26,10 @@ TEST(ReachMeasures, Distance_LeavesOutThePairOnlyOnTheFirstStep) {
       {".........2........1.....", 3, {4, 5}, 1, 2},  // 1 on 18, 2 on 9
       {"1.......................", 0, {9, 21}, 1, 2},   // the point's own stone, seen from neighbour 1
       {".2..1...................", 0, {9, 21}, 1, 0},  // a rival stone is no way through
+      {"....1....1..............", 0, {1, 2}, 1, 1},  // 1 on 4 9
+      {"....1....1..............", 1, {0, 2}, 1, 1},  // 1 on 4 9
+      {"....1....1..............", 2, {0, 1}, 1, 0},  // 1 on 4 9
+      {"....1....1....1.........", 2, {0, 1}, 1, 1},  // 1 on 4 9 14
   };
   for (const auto& c : cases) {
     BoardFixture board(c.board);
