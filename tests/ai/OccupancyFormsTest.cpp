@@ -1,12 +1,14 @@
-#include "Play/OccupancyForms.h"
-
 #include <gtest/gtest.h>
 
 #include "../BoardFixture.h"
 #include "Play/BoardQuestions.h"
+#include "Play/OccupancyForms.h"
 
 namespace morris {
 namespace {
+
+// Board comments name the stones: "1 on 0 2, 2 on 9" is colour 1 on points 0 and 2 and colour 2
+// on point 9; every other point is empty.
 
 std::string WithStone(std::string board, int point, char stone) {
   board[point] = stone;
@@ -16,29 +18,31 @@ std::string WithStone(std::string board, int point, char stone) {
 struct StoneFormCase {
   const char* name;
   bool (BoardQuestions::*test)(int) const;
-  const char* board;  // the stone on `point` has colour 1 and the form holds
   int point;
+  const char* board;  // the stone on `point` has colour 1 and the form holds
 };
 
 TEST(OccupancyForms, StoneForms_AskInTheColourOfTheStone) {
   const StoneFormCase cases[] = {
-      {"in a mill", &BoardQuestions::IsNotEmpty_TwoEqualBc, "111.....................", 0},  // 1 on 0 1 2
-      {"mill and own neighbour", &BoardQuestions::IsNotEmpty_TwoEqualBc_AdjacentEqualBc,
-       "111......1..............", 0},  // 1 on 0 1 2 9
-      {"one of two", &BoardQuestions::IsNotEmpty_OneEmptyOneEqualBc, "1.1.....................", 0},  // 1 on 0 2
-      {"two empty, then one of two", &BoardQuestions::IsNotEmpty_TwoEmpty__OneEmptyOneEqualBc,
-       "1..........1............", 0},  // 1 on 0 11
-      {"three steps out", &BoardQuestions::IsNotEmpty_TwoEmpty__TwoEmpty___OneEmptyOneEqualBc,
-       "1.................1.....", 0},  // 1 on 0 18
+      {"in a mill", &BoardQuestions::IsNotEmpty_TwoEqualBc, 0,
+       "111....................."},  // 1 on 0 1 2
+      {"mill and own neighbour", &BoardQuestions::IsNotEmpty_TwoEqualBc_AdjacentEqualBc, 0,
+       "111......1.............."},  // 1 on 0 1 2 9
+      {"one of two", &BoardQuestions::IsNotEmpty_OneEmptyOneEqualBc, 0,
+       "1.1....................."},  // 1 on 0 2
+      {"two empty, then one of two", &BoardQuestions::IsNotEmpty_TwoEmpty__OneEmptyOneEqualBc, 0,
+       "1..........1............"},  // 1 on 0 11
+      {"three steps out", &BoardQuestions::IsNotEmpty_TwoEmpty__TwoEmpty___OneEmptyOneEqualBc, 0,
+       "1.................1....."},  // 1 on 0 18
       {"both lines",
-       &BoardQuestions::IsNotEmpty_TwoEmpty__OneEmptyOneEqualBc_TwoEmpty__OneEmptyOneEqualBc,
-       "1......1...1............", 0},  // 1 on 0 7 11
+       &BoardQuestions::IsNotEmpty_TwoEmpty__OneEmptyOneEqualBc_TwoEmpty__OneEmptyOneEqualBc, 0,
+       "1......1...1............"},  // 1 on 0 7 11
       {"neighbour in a mill", &BoardQuestions::IsNotEmpty_AdjacentEqualBc__TwoEqualBc__NoNotEqualBc,
-       ".1.111..................", 1},  // 1 on 1 3 4 5
-      {"gap can be filled", &BoardQuestions::IsNotEmpty_OneEmptyOneEqualPBc__1AdjacentEqualPBc,
-       "1.1.1...................", 0},  // 1 on 0 2 4
-      {"rival neighbour in its mill",
-       &BoardQuestions::IsNotEmpty_AdjacentNotEqualBc__TwoNotEqualBc, "222.1...................", 4},  // 1 on 4, 2 on 0 1 2
+       1, ".1.111.................."},  // 1 on 1 3 4 5
+      {"gap can be filled", &BoardQuestions::IsNotEmpty_OneEmptyOneEqualPBc__1AdjacentEqualPBc, 0,
+       "1.1.1..................."},  // 1 on 0 2 4
+      {"rival neighbour in its mill", &BoardQuestions::IsNotEmpty_AdjacentNotEqualBc__TwoNotEqualBc,
+       4, "222.1..................."},  // 1 on 4, 2 on 0 1 2
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -63,35 +67,40 @@ TEST(OccupancyForms, OneOfTwo_GapFilledOnlyFromOffTheLine) {
 struct EmptyFormCase {
   const char* name;
   bool (BoardQuestions::*test)(int, byte) const;
-  const char* board;  // `point` is empty and the form holds for colour 1
   int point;
+  const char* board;  // `point` is empty and the form holds for colour 1
 };
 
 TEST(OccupancyForms, EmptyForms_HoldOnlyOnAnEmptyPoint) {
   const EmptyFormCase cases[] = {
-      {"mill point", &BoardQuestions::IsEmpty_TwoEqualPBc, ".11.....................", 0},  // 1 on 1 2
-      {"mill point with a stepper", &BoardQuestions::IsEmpty_TwoEqualPBc_AdjacentEqualPBc,
-       ".11......1..............", 0},  // 1 on 1 2 9
-      {"one of two", &BoardQuestions::IsEmpty_OneEmptyOneEqualPBc, "..1.....................", 0},  // 1 on 2
+      {"mill point", &BoardQuestions::IsEmpty_TwoEqualPBc, 0,
+       ".11....................."},  // 1 on 1 2
+      {"mill point with a stepper", &BoardQuestions::IsEmpty_TwoEqualPBc_AdjacentEqualPBc, 0,
+       ".11......1.............."},  // 1 on 1 2 9
+      {"one of two", &BoardQuestions::IsEmpty_OneEmptyOneEqualPBc, 0,
+       "..1....................."},  // 1 on 2
       {"one of two, own neighbours only",
-       &BoardQuestions::IsEmpty_OneEmptyOneEqualPBc_AdjacentEqualPBc_NoAdjacentNotEqualPBc,
-       ".1...1..................", 4},  // 1 on 1 5
+       &BoardQuestions::IsEmpty_OneEmptyOneEqualPBc_AdjacentEqualPBc_NoAdjacentNotEqualPBc, 4,
+       ".1...1.................."},  // 1 on 1 5
       {"one of two and two empty",
-       &BoardQuestions::IsEmpty_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc, "..1........1............", 0},  // 1 on 2 11
+       &BoardQuestions::IsEmpty_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc, 0,
+       "..1........1............"},  // 1 on 2 11
       {"both lines two empty",
-       &BoardQuestions::IsEmpty_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc,
-       ".......1...1............", 0},  // 1 on 7 11
+       &BoardQuestions::IsEmpty_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc, 0,
+       ".......1...1............"},  // 1 on 7 11
       {"row and column patterns",
        &BoardQuestions::
            IsEmpty_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__TwoEmpty___OneEmptyOneNotEqualPBc,
-       ".......1..........2.....", 0},  // 1 on 7, 2 on 18
+       0, ".......1..........2....."},  // 1 on 7, 2 on 18
       {"neighbour in a mill",
-       &BoardQuestions::IsEmpty_AdjacentEqualPBc__TwoEqualPBc__NoAdjacentNotEqualPBc,
-       "...111..................", 1},  // 1 on 3 4 5
-      {"sealed line", &BoardQuestions::IsEmpty_Empty__TwoEqualPBc, "..1.1...................", 0},  // 1 on 2 4
-      {"sealed or two equal", &BoardQuestions::IsEmpty_EmptyOrEqualPBc__1TwoEqualPBc_TwoEqualPBc,
-       ".11......1..............", 0},  // 1 on 1 2 9
-      {"blockade", &BoardQuestions::IsEmpty_AllAnywhereEqualPBc__NoAdjacentEmpty, "12......................", 9},  // 1 on 0, 2 on 1
+       &BoardQuestions::IsEmpty_AdjacentEqualPBc__TwoEqualPBc__NoAdjacentNotEqualPBc, 1,
+       "...111.................."},  // 1 on 3 4 5
+      {"sealed line", &BoardQuestions::IsEmpty_Empty__TwoEqualPBc, 0,
+       "..1.1..................."},  // 1 on 2 4
+      {"sealed or two equal", &BoardQuestions::IsEmpty_EmptyOrEqualPBc__1TwoEqualPBc_TwoEqualPBc, 0,
+       ".11......1.............."},  // 1 on 1 2 9
+      {"blockade", &BoardQuestions::IsEmpty_AllAnywhereEqualPBc__NoAdjacentEmpty, 9,
+       "12......................"},  // 1 on 0, 2 on 1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,32 +116,55 @@ TEST(OccupancyForms, EmptyForms_HoldOnlyOnAnEmptyPoint) {
 struct ListFormCase {
   const char* name;
   void (BoardQuestions::*build)(int, byte, std::vector<int>&) const;
-  const char* board;
   int point;
   std::vector<int> before;
   std::vector<int> after;
+  const char* board;
 };
 
-constexpr auto kBuildA = &BoardQuestions::
-    IsEmptySetToPLt_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_OneEmptyOneEqualPBcSet1ToPLt;
-constexpr auto kBuildB = &BoardQuestions::
-    IsEmptySetToPLt_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc;
+constexpr auto kBuildA =
+    &BoardQuestions::
+        IsEmptySetToPLt_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_OneEmptyOneEqualPBcSet1ToPLt;
+constexpr auto kBuildB =
+    &BoardQuestions::
+        IsEmptySetToPLt_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc;
 
 TEST(OccupancyForms, EmptyListForms_AppendThePointLast) {
   const ListFormCase cases[] = {
-      {"A", kBuildA, "..1........1............", 0, {}, {9, 21, 10, 1, 0}},  // 1 on 2 11
-      {"A, point listed already", kBuildA, "..1........1............", 0, {0}, {0, 9, 21, 10, 1}},  // 1 on 2 11
-      {"A on a stone", kBuildA, "1.1........1............", 0, {5}, {5}},  // 1 on 0 2 11
-      {"B", kBuildB, "1.................1.....", 4, {}, {3, 5, 10, 1, 7, 2, 4}},  // 1 on 0 18
-      {"B on a stone", kBuildB, "1...1.............1.....", 4, {}, {}},  // 1 on 0 4 18
-      {"Set1", &BoardQuestions::IsEmptySetToPLt_OneEmptyOneEqualPBcSet1ToPLt, "..1..................1..", 0, {},  // 1 on 2 21
-       {1, 9, 0}},
-      {"sealed lines", &BoardQuestions::IsEmptySetPLt_AllEmptySetPLt__TwoEqualPBc,
-       "....1.....1...1.......1.", 0, {}, {1, 2, 9, 21, 0}},  // 1 on 4 10 14 22
-      {"sealed lines on a stone", &BoardQuestions::IsEmptySetPLt_AllEmptySetPLt__TwoEqualPBc,
-       "1...1.....1...1.......1.", 0, {}, {}},  // 1 on 0 4 10 14 22
-      {"sealed lines, point not looked at", &BoardQuestions::Is_EmptySetPLt__TwoEqualPBc,
-       "1...1.....1...1.......1.", 0, {}, {1, 2, 9, 21}},  // 1 on 0 4 10 14 22
+      {"A", kBuildA, 0, {}, {9, 21, 10, 1, 0}, "..1........1............"},  // 1 on 2 11
+      {"A, point listed already",
+       kBuildA,
+       0,
+       {0},
+       {0, 9, 21, 10, 1},
+       "..1........1............"},                                               // 1 on 2 11
+      {"A on a stone", kBuildA, 0, {5}, {5}, "1.1........1............"},         // 1 on 0 2 11
+      {"B", kBuildB, 4, {}, {3, 5, 10, 1, 7, 2, 4}, "1.................1....."},  // 1 on 0 18
+      {"B on a stone", kBuildB, 4, {}, {}, "1...1.............1....."},           // 1 on 0 4 18
+      {"Set1",
+       &BoardQuestions::IsEmptySetToPLt_OneEmptyOneEqualPBcSet1ToPLt,
+       0,
+       {},
+       {1, 9, 0},
+       "..1..................1.."},  // 1 on 2 21
+      {"sealed lines",
+       &BoardQuestions::IsEmptySetPLt_AllEmptySetPLt__TwoEqualPBc,
+       0,
+       {},
+       {1, 2, 9, 21, 0},
+       "....1.....1...1.......1."},  // 1 on 4 10 14 22
+      {"sealed lines on a stone",
+       &BoardQuestions::IsEmptySetPLt_AllEmptySetPLt__TwoEqualPBc,
+       0,
+       {},
+       {},
+       "1...1.....1...1.......1."},  // 1 on 0 4 10 14 22
+      {"sealed lines, point not looked at",
+       &BoardQuestions::Is_EmptySetPLt__TwoEqualPBc,
+       0,
+       {},
+       {1, 2, 9, 21},
+       "1...1.....1...1.......1."},  // 1 on 0 4 10 14 22
   };
   for (const auto& c : cases) {
     BoardFixture board(c.board);
@@ -143,24 +175,27 @@ TEST(OccupancyForms, EmptyListForms_AppendThePointLast) {
 }
 
 struct SealedCase {
-  const char* board;
   bool sealed;            // IsEmpty_Empty__TwoEqualPBc
   bool sealedOrEqual;     // IsEmpty_EmptyOrEqualPBc__1TwoEqualPBc_TwoEqualPBc
   std::vector<int> ends;  // Is_EmptySetPLt__TwoEqualPBc
+  const char* board;
 };
 
 TEST(OccupancyForms, SealedLines_OnlyTheColourCanFillTheEmptyPartners) {
   // Point 0 and colour 1; its lines are the row 0-1-2 and the column 0-9-21.
   const SealedCase cases[] = {
-      {"..1.1...................", true, false, {1}},  // 1's only neighbour off the row holds colour 1
-      {"..1.1....1..............", true, true, {1}},  // 1 on 2 4 9
-      {"..1.....................", false, false, {}},      // 1 has no stone of the colour beside it
-      {"..1.2...................", false, false, {}},  // a rival beside 1
-      {"....1.........1.........", true, false, {1, 2}},  // 1 on 4 14
-      {"....1...................", false, false, {}},  // 2's neighbour 14 is empty
-      {".11.....................", false, false, {}},  // 1 on 1 2
-      {".11......1..............", false, true, {}},  // two equal counts for the second form only
-      {"..1.1................2..", true, false, {1}},  // 1 on 2 4, 2 on 21
+      {true,
+       false,
+       {1},
+       "..1.1..................."},  // 1's only neighbour off the row holds colour 1
+      {true, true, {1}, "..1.1....1.............."},      // 1 on 2 4 9
+      {false, false, {}, "..1....................."},     // 1 has no stone of the colour beside it
+      {false, false, {}, "..1.2..................."},     // a rival beside 1
+      {true, false, {1, 2}, "....1.........1........."},  // 1 on 4 14
+      {false, false, {}, "....1..................."},     // 2's neighbour 14 is empty
+      {false, false, {}, ".11....................."},     // 1 on 1 2
+      {false, true, {}, ".11......1.............."},   // two equal counts for the second form only
+      {true, false, {1}, "..1.1................2.."},  // 1 on 2 4, 2 on 21
   };
   for (const auto& c : cases) {
     BoardFixture board(c.board);
