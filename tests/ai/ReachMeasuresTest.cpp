@@ -1,31 +1,46 @@
-#include "Play/ReachMeasures.h"
-
 #include <gtest/gtest.h>
 
 #include "../BoardFixture.h"
 #include "Play/BoardQuestions.h"
+#include "Play/ReachMeasures.h"
 
 namespace morris {
 namespace {
 
+// Board comments name the stones: "1 on 0 2, 2 on 9" is colour 1 on points 0 and 2 and colour 2
+// on point 9; every other point is empty.
+
 struct DistanceCase {
-  const char* board;
   int point;
   std::vector<int> except;
   byte colour;
   int expected;
+  const char* board;
 };
 
 TEST(ReachMeasures, Distance_LeavesOutThePairOnlyOnTheFirstStep) {
   const DistanceCase cases[] = {
-      {"........................", 0, {1, 2}, 1, 0},  // empty board
-      {".1......................", 0, {1, 2}, 1, 0},  // 1 on 1
-      {".1......................", 0, {9, 21}, 1, 1},  // 1 on 1
-      {"1......1................", 4, {3, 5}, 1, 1},  // a neighbour beats the two-step stone seen first
-      {".........1..............", 0, {1, 2}, 1, 1},  // 1 on 9
-      {".........2........1.....", 3, {4, 5}, 1, 2},  // 1 on 18, 2 on 9
-      {"1.......................", 0, {9, 21}, 1, 2},   // the point's own stone, seen from neighbour 1
-      {".2..1...................", 0, {9, 21}, 1, 0},  // a rival stone is no way through
+      {0, {1, 2}, 1, 0, "........................"},   // empty board
+      {0, {1, 2}, 1, 0, ".1......................"},   // 1 on 1
+      {0, {9, 21}, 1, 1, ".1......................"},  // 1 on 1
+      {4,
+       {3, 5},
+       1,
+       1,
+       "1......1................"},  // a neighbour beats the two-step stone seen first
+      {4, {3, 5}, 1, 1, ".1....1................."},  // and the two-step stone seen after it
+      {0, {1, 2}, 1, 1, ".........1.............."},  // 1 on 9
+      {3, {4, 5}, 1, 2, ".........2........1....."},  // 1 on 18, 2 on 9
+      {0,
+       {9, 21},
+       1,
+       2,
+       "1......................."},  // the point's own stone, seen from neighbour 1
+      {0, {9, 21}, 1, 0, ".2..1..................."},  // a rival stone is no way through
+      {0, {1, 2}, 1, 1, "....1....1.............."},   // 1 on 4 9
+      {1, {0, 2}, 1, 1, "....1....1.............."},   // 1 on 4 9
+      {2, {0, 1}, 1, 0, "....1....1.............."},   // 1 on 4 9
+      {2, {0, 1}, 1, 1, "....1....1....1........."},   // 1 on 4 9 14
   };
   for (const auto& c : cases) {
     BoardFixture board(c.board);
@@ -35,22 +50,23 @@ TEST(ReachMeasures, Distance_LeavesOutThePairOnlyOnTheFirstStep) {
 }
 
 struct MovedDistanceCase {
-  const char* board;
   int point;
   int from;
   int to;
   std::vector<int> except;
   byte colour;
   int expected;
+  const char* board;
 };
 
 TEST(ReachMeasures, MovedDistance_ReadsTheBoardAfterTheMove) {
   const MovedDistanceCase cases[] = {
-      {".........1..............", 0, 9, 10, {1, 2}, 1, 2},  // 1 on 9
-      {".........2........1.....", 3, 9, 10, {4, 5}, 1, 0},  // the arriving rival closes the way through 10
-      {".........2........1.....", 3, 9, 10, {4, 5}, 2, 1},  // 1 on 18, 2 on 9
-      {".........1..............", 0, 1, 10, {1, 2}, 1, 0},     // no stone on the from-point
-      {".........11.............", 0, 9, 10, {1, 2}, 1, 0},  // to-point taken
+      {0, 9, 10, {1, 2}, 1, 2, ".........1.............."},  // 1 on 9
+      {3, 9, 10, {4, 5}, 1, 0, ".........2........1....."},  // the arriving rival closes the way
+                                                             // through 10
+      {3, 9, 10, {4, 5}, 2, 1, ".........2........1....."},  // 1 on 18, 2 on 9
+      {0, 1, 10, {1, 2}, 1, 0, ".........1.............."},  // no stone on the from-point
+      {0, 9, 10, {1, 2}, 1, 0, ".........11............."},  // to-point taken
   };
   for (const auto& c : cases) {
     BoardFixture board(c.board);
@@ -62,31 +78,33 @@ TEST(ReachMeasures, MovedDistance_ReadsTheBoardAfterTheMove) {
 }
 
 struct CloserCase {
-  const char* board;
   int point;
   byte colour;
   bool atMeTurn;
   bool atOpponentTurn;
+  const char* board;
 };
 
 TEST(ReachMeasures, CloserTests_WeighTiesAndTotalsByTurn) {
   const CloserCase cases[] = {
-      {"....1....1..............", 0, 1, true, true},  // 1 on 4 9
-      {"....1....1....1.........", 0, 1, false, false},  // colour 1 alone reaches the second partner
-      {"1...1....1..............", 0, 1, false, false},   // the point is taken
-      {".11......1..............", 0, 1, true, true},     // a line of two needs only the point
-      {".1.....2..1.............", 4, 1, true, false},  // a tie at the point
-      {".1.....2.1.2............", 4, 1, false, false},  // 1 + 2 steps against 1 + 2
-      {".1....2..1.2............", 4, 1, true, false},   // 1 + 2 steps against 2 + 2
+      {0, 1, true, true, "....1....1.............."},  // 1 on 4 9
+      {0, 1, false, false,
+       "....1....1....1........."},  // colour 1 alone reaches the second partner
+      {0, 1, false, false, "1...1....1.............."},  // the point is taken
+      {0, 1, true, true, ".11......1.............."},    // a line of two needs only the point
+      {4, 1, true, false, ".1.....2..1............."},   // a tie at the point
+      {4, 1, false, false, ".1.....2.1.2............"},  // 1 + 2 steps against 1 + 2
+      {4, 1, true, false, ".1....2..1.2............"},   // 1 + 2 steps against 2 + 2
   };
   for (const auto& c : cases) {
     BoardFixture board(c.board);
-    EXPECT_EQ(board.IsEmpty_CloserEqualPBcThanNotEqualPBcForThreeEqualPBcAtMeTurn(c.point, c.colour),
-              c.atMeTurn)
-        << c.board;
     EXPECT_EQ(
-        board.IsEmpty_CloserEqualPBcThanNotEqualPBcForThreeEqualPBcAtOpponentTurn(c.point, c.colour),
-        c.atOpponentTurn)
+        board.IsEmpty_CloserEqualPBcThanNotEqualPBcForThreeEqualPBcAtMeTurn(c.point, c.colour),
+        c.atMeTurn)
+        << c.board;
+    EXPECT_EQ(board.IsEmpty_CloserEqualPBcThanNotEqualPBcForThreeEqualPBcAtOpponentTurn(c.point,
+                                                                                        c.colour),
+              c.atOpponentTurn)
         << c.board;
   }
 }
@@ -115,26 +133,27 @@ TEST(ReachMeasures, CloserChoice_TiesCountForColourOneOnly) {
 }
 
 struct MoveCase {
-  const char* board;
   int from;
   int to;
   bool expected;  // for colour 1
+  const char* board;
 };
 
 TEST(ReachMeasures, MovedCloser_NeedsTheColourAtLeastAsNearAsTheRival) {
   // The stone of colour 2 on 1 leaves; 4 lies on the row 3-4-5.
   const MoveCase cases[] = {
-      {".2.1.1.1................", 1, 22, true},      // one step against none
-      {".2.1.1..................", 1, 22, false},       // colour 1 out of reach
-      {"12.1.12.................", 1, 22, true},    // two steps each
-      {"12.1.1.2................", 1, 22, false},   // the rival is nearer
-      {".2.1.1.1................", 1, 4, false},      // the to-point is no candidate
-      {"...1.1.1................", 1, 22, false},         // no stone to move
+      {1, 22, true, ".2.1.1.1................"},   // one step against none
+      {1, 22, false, ".2.1.1.................."},  // colour 1 out of reach
+      {1, 22, true, "12.1.12................."},   // two steps each
+      {1, 22, false, "12.1.1.2................"},  // the rival is nearer
+      {1, 4, false, ".2.1.1.1................"},   // the to-point is no candidate
+      {1, 22, false, "...1.1.1................"},  // no stone to move
   };
   for (const auto& c : cases) {
     BoardFixture board(c.board);
-    EXPECT_EQ(board.Iftf_AdjacentEmpty__TwoEqualPBcAndCloserEqualPBcThanNotEqualPBc(c.from, c.to, 1),
-              c.expected)
+    EXPECT_EQ(
+        board.Iftf_AdjacentEmpty__TwoEqualPBcAndCloserEqualPBcThanNotEqualPBc(c.from, c.to, 1),
+        c.expected)
         << c.board << " " << c.from << "->" << c.to;
   }
 }

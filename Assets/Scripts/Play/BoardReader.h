@@ -49,7 +49,8 @@ class BoardReader {
   bool AnyLine(int p, std::initializer_list<int> skip, Test test) const {
     for (int line : {0, 1}) {
       const PointPair& xy = Partners(p, line);
-      const bool skipped = std::any_of(skip.begin(), skip.end(), [&](int q) { return Includes(xy, q); });
+      const bool skipped =
+          std::any_of(skip.begin(), skip.end(), [&](int q) { return Includes(xy, q); });
       if (!skipped && test(xy)) return true;
     }
     return false;

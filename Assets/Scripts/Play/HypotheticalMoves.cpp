@@ -19,13 +19,13 @@ bool HypotheticalMoves::Iftt_AdjacentEmpty__TwoEqualPBc(int pFbi, int pTbi, byte
 }
 
 bool HypotheticalMoves::Iftt_AdjacentEqualPBcExceptPArr(int pFbi, int pTbi,
-                                                        std::span<const int> pArr,
-                                                        byte pBc) const {
+                                                        std::span<const int> pArr, byte pBc) const {
   return Iftb_AdjacentEqualPBcExceptPArr(pTbi, pFbi, pTbi, pArr, pBc);
 }
 
-bool HypotheticalMoves::Iftt_AdjacentEqualPBc__TwoEqualPBc__NoAdjacentNotEqualPBc(
-    int pFbi, int pTbi, byte pBc) const {
+bool HypotheticalMoves::Iftt_AdjacentEqualPBc__TwoEqualPBc__NoAdjacentNotEqualPBc(int pFbi,
+                                                                                  int pTbi,
+                                                                                  byte pBc) const {
   if (!StoneGoesToEmpty(pFbi, pTbi)) return false;
   const BoardView now = Now();
   return AnyNeighbour(pTbi, std::array{pFbi}, [&](int n) {
@@ -76,14 +76,12 @@ bool HypotheticalMoves::Iftt_TwoEmpty__OneEmptyOneEqualPBc(int pFbi, int pTbi, b
   if (!StoneGoesToEmpty(pFbi, pTbi)) return false;
   const BoardView moved = AfterMove(pFbi, pTbi);
   return AnyLine(pTbi, {}, [&](const PointPair& ab) {
-    return TwoEmptyEither(moved, ab, [&](int q) {
-      return Iftb_OneEmptyOneEqualPBcExceptPTbi(q, pFbi, pTbi, pBc);
-    });
+    return TwoEmptyEither(
+        moved, ab, [&](int q) { return Iftb_OneEmptyOneEqualPBcExceptPTbi(q, pFbi, pTbi, pBc); });
   });
 }
 
-bool HypotheticalMoves::Iftt_TwoEmptyExceptPFbi__TwoEqualPBc(int pFbi, int pTbi,
-                                                             byte pBc) const {
+bool HypotheticalMoves::Iftt_TwoEmptyExceptPFbi__TwoEqualPBc(int pFbi, int pTbi, byte pBc) const {
   if (!StoneGoesToEmpty(pFbi, pTbi)) return false;
   return AnyLine(pTbi, {}, [&](const PointPair& ab) {
     return TwoEmptyEither(Now(), ab,
@@ -100,8 +98,7 @@ bool HypotheticalMoves::Iftt_TwoEqualPBc_AdjacentEqualPBc(int pFbi, int pTbi, by
 }
 
 bool HypotheticalMoves::Iftf_AdjacentEqualPBcExceptPArr(int pFbi, int pTbi,
-                                                        std::span<const int> pArr,
-                                                        byte pBc) const {
+                                                        std::span<const int> pArr, byte pBc) const {
   return Iftb_AdjacentEqualPBcExceptPArr(pFbi, pFbi, pTbi, pArr, pBc);
 }
 
@@ -141,10 +138,8 @@ bool HypotheticalMoves::Iftb_AdjacentEqualPBcExceptPArr_NoAdjacentNotEqualPBcExc
 }
 
 bool HypotheticalMoves::Iftb_AdjacentEqualPBcExceptPArr(int pBi, int pFbi, int pTbi,
-                                                        std::span<const int> pArr,
-                                                        byte pBc) const {
-  return StoneGoesToEmpty(pFbi, pTbi) &&
-         SomeNeighbourHolds(AfterMove(pFbi, pTbi), pBi, pArr, pBc);
+                                                        std::span<const int> pArr, byte pBc) const {
+  return StoneGoesToEmpty(pFbi, pTbi) && SomeNeighbourHolds(AfterMove(pFbi, pTbi), pBi, pArr, pBc);
 }
 
 bool HypotheticalMoves::Iftb_OneEmptyOneEqualPBcExceptPTbi(int pBi, int pFbi, int pTbi,

@@ -4,8 +4,8 @@
 // from-point, Iftb_ about a given point and Ift_ about the whole board. Every one is false unless
 // pFbi holds a stone and pTbi none; none checks the moving colour against pBc.
 //
-// "Holds'" below means: holds on the board after the move. Where a test reads the board as it
-// stands instead, or leaves lines out, its comment says so; those readings are deliberate.
+// They read the board after the move unless their comment says "now": where a test reads the
+// board as it stands, or leaves lines out, the rules depend on exactly that reading.
 #include <span>
 
 #include "PointPatterns.h"
@@ -16,8 +16,8 @@ class HypotheticalMoves : public PointPatterns {
  public:
   // Tests about the to-point.
   bool Iftt_TwoEqualPBc(int pFbi, int pTbi, byte pBc) const;
-  // An empty' neighbour of pTbi would close a mill of pBc as the board stands now, leaving out
-  // the lines through pTbi.
+  // A neighbour of pTbi left empty would close a mill of pBc now, on a line avoiding pTbi: the
+  // stone still on pFbi counts there.
   bool Iftt_AdjacentEmpty__TwoEqualPBc(int pFbi, int pTbi, byte pBc) const;
   bool Iftt_AdjacentEqualPBcExceptPArr(int pFbi, int pTbi, std::span<const int> pArr,
                                        byte pBc) const;
@@ -26,10 +26,10 @@ class HypotheticalMoves : public PointPatterns {
   bool Iftt_AdjacentEqualPBc__TwoEqualPBc__NoAdjacentNotEqualPBc(int pFbi, int pTbi,
                                                                  byte pBc) const;
   bool Iftt_OneEmptyOneEqualPBc(int pFbi, int pTbi, byte pBc) const;
-  // The empty point of such a line has a neighbour holding' pBc besides the move points.
+  // The empty point of such a line has a neighbour of pBc besides the move points.
   bool Iftt_OneEmptyOneEqualPBc__1AdjacentEqualPBc(int pFbi, int pTbi, byte pBc) const;
   bool Iftt_TwoEmpty__TwoEmpty(int pFbi, int pTbi) const;
-  // Both empty' partners have a neighbour holding pBc now, off the line.
+  // Both partners, left empty, have a neighbour holding pBc now, off the line.
   bool Iftt_TwoEmpty__AdjacentEqualPBc__AdjacentEqualPBc(int pFbi, int pTbi, byte pBc) const;
   bool Iftt_TwoEmpty__OneEmptyOneEqualPBc(int pFbi, int pTbi, byte pBc) const;
   // The partners are empty now, so a line through pFbi never counts.
@@ -48,8 +48,7 @@ class HypotheticalMoves : public PointPatterns {
 
   // Tests about a given point; the lines through pTbi are left out where the name says so.
   // Reads pTbi with the moving stone on it and pFbi still holding it.
-  bool Iftb_AdjacentEqualPBcExceptPArr_NoAdjacentNotEqualPBcExceptPArr(int pBi, int pFbi,
-                                                                       int pTbi,
+  bool Iftb_AdjacentEqualPBcExceptPArr_NoAdjacentNotEqualPBcExceptPArr(int pBi, int pFbi, int pTbi,
                                                                        std::span<const int> pArr,
                                                                        byte pBc) const;
   bool Iftb_AdjacentEqualPBcExceptPArr(int pBi, int pFbi, int pTbi, std::span<const int> pArr,
@@ -59,7 +58,8 @@ class HypotheticalMoves : public PointPatterns {
   // Reads the board as it stands and also leaves out the lines through pFbi.
   bool Iftb_TwoEqualPBcExceptPTbi(int pBi, int pFbi, int pTbi, byte pBc) const;
 
-  // After the move no stone of pBc could step: true as well when pBc has no stone.
+  // No stone of pBc, where it stands now, has a neighbour left empty by the move; true as well
+  // when pBc has no stone.
   bool Ift_AllAnywhereEqualPBc__NoAdjacentEmpty(int pFbi, int pTbi, byte pBc) const;
 
   // The stone on pBi could step to a neighbour and close a mill there.
@@ -68,9 +68,7 @@ class HypotheticalMoves : public PointPatterns {
  protected:
   // The move has a stone to move and an empty point to go to.
   bool StoneGoesToEmpty(int pFbi, int pTbi) const { return !IsEmpty(pFbi) && IsEmpty(pTbi); }
-  BoardView AfterMove(int pFbi, int pTbi) const {
-    return BoardView::AfterMove(*this, pFbi, pTbi);
-  }
+  BoardView AfterMove(int pFbi, int pTbi) const { return BoardView::AfterMove(*this, pFbi, pTbi); }
 };
 
 }  // namespace morris

@@ -68,7 +68,7 @@ bool OccupancyForms::IsEmpty_OneEmptyOneEqualPBc_AdjacentEqualPBc_NoAdjacentNotE
 }
 
 bool OccupancyForms::IsEmpty_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(int pBi,
-                                                                              byte pBc) const {
+                                                                               byte pBc) const {
   return IsEmpty(pBi) && Is_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(pBi, pBc);
 }
 
@@ -84,8 +84,8 @@ bool OccupancyForms::
          Is_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__TwoEmpty___OneEmptyOneNotEqualPBc(pBi, pBc);
 }
 
-bool OccupancyForms::IsEmpty_AdjacentEqualPBc__TwoEqualPBc__NoAdjacentNotEqualPBc(
-    int pBi, byte pBc) const {
+bool OccupancyForms::IsEmpty_AdjacentEqualPBc__TwoEqualPBc__NoAdjacentNotEqualPBc(int pBi,
+                                                                                  byte pBc) const {
   return IsEmpty(pBi) && Is_AdjacentEqualPBc__TwoEqualPBc__NoAdjacentNotEqualPBc(pBi, pBc);
 }
 

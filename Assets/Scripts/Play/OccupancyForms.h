@@ -26,21 +26,20 @@ class OccupancyForms : public HypotheticalMoves {
   bool IsEmpty_TwoEqualPBc(int pBi, byte pBc) const;
   bool IsEmpty_TwoEqualPBc_AdjacentEqualPBc(int pBi, byte pBc) const;
   bool IsEmpty_OneEmptyOneEqualPBc(int pBi, byte pBc) const;
-  bool IsEmpty_OneEmptyOneEqualPBc_AdjacentEqualPBc_NoAdjacentNotEqualPBc(int pBi,
-                                                                         byte pBc) const;
+  bool IsEmpty_OneEmptyOneEqualPBc_AdjacentEqualPBc_NoAdjacentNotEqualPBc(int pBi, byte pBc) const;
   bool IsEmpty_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(int pBi, byte pBc) const;
-  bool IsEmpty_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(int pBi,
-                                                                          byte pBc) const;
+  bool IsEmpty_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(int pBi, byte pBc) const;
   bool IsEmpty_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__TwoEmpty___OneEmptyOneNotEqualPBc(
       int pBi, byte pBc) const;
   bool IsEmpty_AdjacentEqualPBc__TwoEqualPBc__NoAdjacentNotEqualPBc(int pBi, byte pBc) const;
 
   // Empty-point list forms: on an empty point, the list form, then pBi itself.
-  void IsEmptySetToPLt_OneEmptyOneEqualPBcSet1ToPLt(int pBi, byte pBc,
-                                                    std::vector<int>& pLt) const;
-  void IsEmptySetToPLt_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_OneEmptyOneEqualPBcSet1ToPLt(
+  void IsEmptySetToPLt_OneEmptyOneEqualPBcSet1ToPLt(int pBi, byte pBc, std::vector<int>& pLt) const;
+  void
+  IsEmptySetToPLt_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_OneEmptyOneEqualPBcSet1ToPLt(
       int pBi, byte pBc, std::vector<int>& pLt) const;
-  void IsEmptySetToPLt_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc(
+  void
+  IsEmptySetToPLt_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc(
       int pBi, byte pBc, std::vector<int>& pLt) const;
 
   // Sealed lines: no stone of another colour, not two of pBc, and every empty partner has

@@ -69,11 +69,12 @@ bool PointPatterns::Is_OneEmptyOneEqualPBcExceptPTbi(int pBi, int pTbi, byte pBc
 
 bool PointPatterns::Is_OneEmptyOneNotEqualPBcExceptPTbi(int pBi, int pTbi, byte pBc) const {
   const BoardView now = Now();
-  return AnyLine(pBi, {pTbi}, [&](const PointPair& xy) { return now.OneEmptyOneNotEqual(xy, pBc); });
+  return AnyLine(pBi, {pTbi},
+                 [&](const PointPair& xy) { return now.OneEmptyOneNotEqual(xy, pBc); });
 }
 
 bool PointPatterns::Is_OneEmptyOneEqualPBc_AdjacentEqualPBc_NoAdjacentNotEqualPBc(int pBi,
-                                                                                   byte pBc) const {
+                                                                                  byte pBc) const {
   const BoardView now = Now();
   return AnyLine(pBi, {}, [&](const PointPair& xy) {
     return now.OneEmptyOneEqual(xy, pBc) &&
@@ -81,8 +82,7 @@ bool PointPatterns::Is_OneEmptyOneEqualPBc_AdjacentEqualPBc_NoAdjacentNotEqualPB
   });
 }
 
-bool PointPatterns::Is_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(int pBi,
-                                                                         byte pBc) const {
+bool PointPatterns::Is_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(int pBi, byte pBc) const {
   const BoardView now = Now();
   for (int line : {0, 1}) {
     if (now.OneEmptyOneEqual(Partners(pBi, line), pBc) &&
@@ -105,8 +105,8 @@ bool PointPatterns::Is_TwoEmptyInPArr__OneEmptyOneEqualPBc(int pBi, std::span<co
                         [&](int q) { return Is_OneEmptyOneEqualPBcExceptPTbi(q, pBi, pBc); });
 }
 
-bool PointPatterns::Is_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(
-    int pBi, byte pBc) const {
+bool PointPatterns::Is_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(int pBi,
+                                                                                   byte pBc) const {
   return Is_TwoEmptyInPArr__OneEmptyOneEqualPBc(pBi, Partners(pBi, 0), pBc) &&
          Is_TwoEmptyInPArr__OneEmptyOneEqualPBc(pBi, Partners(pBi, 1), pBc);
 }
@@ -122,8 +122,9 @@ bool PointPatterns::Is_TwoEmpty__TwoEmpty___OneEmptyOneEqualPBc(int pBi, byte pB
   });
 }
 
-bool PointPatterns::Is_TwoEmptyInPArr__TwoEmpty___OneEmptyOneNotEqualPBc(
-    int pBi, std::span<const int> pArr, byte pBc) const {
+bool PointPatterns::Is_TwoEmptyInPArr__TwoEmpty___OneEmptyOneNotEqualPBc(int pBi,
+                                                                         std::span<const int> pArr,
+                                                                         byte pBc) const {
   const BoardView now = Now();
   return TwoEmptyEither(now, pArr, [&](int q) {
     return AnyLine(q, {pBi}, [&](const PointPair& uv) {

@@ -20,8 +20,8 @@ class PointPatterns : public BoardReader {
   bool Is_AdjacentNotEqualPBcExceptPArr(int pBi, std::span<const int> pArr, byte pBc) const;
   // Some neighbour holds pBc and none holds another colour.
   bool Is_AdjacentEqualPBcExceptPArr_NoAdjacentNotEqualPBcExceptPArr(int pBi,
-                                                                    std::span<const int> pArr,
-                                                                    byte pBc) const;
+                                                                     std::span<const int> pArr,
+                                                                     byte pBc) const;
   // At least one neighbour is left, and every one left holds pBc.
   bool Is_AllAdjacentEqualPBcExceptPArr(int pBi, std::span<const int> pArr, byte pBc) const;
   // A neighbour stands in a mill of pBc that does not use pBi, and no other neighbour of it
@@ -42,26 +42,27 @@ class PointPatterns : public BoardReader {
   bool Is_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(int pBi, byte pBc) const;
   bool Is_TwoEmpty__OneEmptyOneEqualPBc(int pBi, byte pBc) const;
   // As above for the pair pArr[0], pArr[1] instead of a line of pBi.
-  bool Is_TwoEmptyInPArr__OneEmptyOneEqualPBc(int pBi, std::span<const int> pArr,
-                                              byte pBc) const;
+  bool Is_TwoEmptyInPArr__OneEmptyOneEqualPBc(int pBi, std::span<const int> pArr, byte pBc) const;
   bool Is_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(int pBi, byte pBc) const;
   bool Is_TwoEmpty__TwoEmpty___OneEmptyOneEqualPBc(int pBi, byte pBc) const;
   bool Is_TwoEmptyInPArr__TwoEmpty___OneEmptyOneNotEqualPBc(int pBi, std::span<const int> pArr,
                                                             byte pBc) const;
   // The horizontal line takes the first pattern and the vertical line the second, never the
   // other way round.
-  bool Is_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__TwoEmpty___OneEmptyOneNotEqualPBc(
-      int pBi, byte pBc) const;
+  bool Is_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__TwoEmpty___OneEmptyOneNotEqualPBc(int pBi,
+                                                                                    byte pBc) const;
 
   // List forms: append to the caller's pLt, skipping points it holds already.
   void Is_OneEmptyOneEqualPBcSet1ToPLt(int pBi, byte pBc, std::vector<int>& pLt) const;
   void Is_OneEmptyOneEqualPBcExceptPTbiSet1ToPLt(int pBi, int pTbi, byte pBc,
                                                  std::vector<int>& pLt) const;
   // Per line: its two empty partners, then the pattern points they lead to.
-  void Is_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_OneEmptyOneEqualPBcSet1ToPLt(
+  void
+  Is_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_OneEmptyOneEqualPBcSet1ToPLt(
       int pBi, byte pBc, std::vector<int>& pLt) const;
   // The same for line 0 and then line 1, stopping at the first line that fails.
-  void Is_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc(
+  void
+  Is_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc(
       int pBi, byte pBc, std::vector<int>& pLt) const;
 
   // Counts and new lists.
@@ -73,12 +74,10 @@ class PointPatterns : public BoardReader {
   BoardView Now() const { return BoardView::Now(*this); }
 
   // The neighbour and line tests on any view of the board, shared with the moved-board tests.
-  bool SomeNeighbourHolds(const BoardView& board, int p, std::span<const int> except,
-                          byte c) const;
+  bool SomeNeighbourHolds(const BoardView& board, int p, std::span<const int> except, byte c) const;
   bool SomeNeighbourHoldsOther(const BoardView& board, int p, std::span<const int> except,
                                byte c) const;
-  bool NeighboursHoldOnly(const BoardView& board, int p, std::span<const int> except,
-                          byte c) const;
+  bool NeighboursHoldOnly(const BoardView& board, int p, std::span<const int> except, byte c) const;
   bool SomeLineOneEmptyOneEqual(const BoardView& board, int p, int skip, byte c) const;
   // Some stone of colour c, where it stands now, has a neighbour that is empty on `after`.
   bool SomeStoneCanStep(byte c, const BoardView& after) const;

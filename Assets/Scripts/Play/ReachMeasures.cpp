@@ -19,8 +19,8 @@ int ReachMeasures::GetDistanceTillEqualPBcItfbExceptPArr(int pBi, int pFbi, int 
   return DistanceTill(AfterMove(pFbi, pTbi), pBi, {pArr[0], pArr[1]}, pBc);
 }
 
-bool ReachMeasures::IsEmpty_CloserEqualPBcThanNotEqualPBcForThreeEqualPBcAtMeTurn(
-    int pBi, byte pBc) const {
+bool ReachMeasures::IsEmpty_CloserEqualPBcThanNotEqualPBcForThreeEqualPBcAtMeTurn(int pBi,
+                                                                                  byte pBc) const {
   return IsCloserOnSomeLine(pBi, pBc, Turn::kMe);
 }
 

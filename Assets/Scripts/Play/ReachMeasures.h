@@ -13,13 +13,12 @@ class ReachMeasures : public OccupancyForms {
   // Distances; the first step leaves out pArr[0] and pArr[1], the second looks everywhere.
   int GetDistanceTillEqualPBcExceptPArr(int pBi, std::span<const int> pArr, byte pBc) const;
   // The same on the board after the stone on pFbi went to pTbi; 0 when there is no such move.
-  int GetDistanceTillEqualPBcItfbExceptPArr(int pBi, int pFbi, int pTbi,
-                                            std::span<const int> pArr, byte pBc) const;
+  int GetDistanceTillEqualPBcItfbExceptPArr(int pBi, int pFbi, int pTbi, std::span<const int> pArr,
+                                            byte pBc) const;
 
   // Closer tests: on an empty point, pBc wins the race to the partners of one of its lines.
   bool IsEmpty_CloserEqualPBcThanNotEqualPBcForThreeEqualPBcAtMeTurn(int pBi, byte pBc) const;
-  bool IsEmpty_CloserEqualPBcThanNotEqualPBcForThreeEqualPBcAtOpponentTurn(int pBi,
-                                                                           byte pBc) const;
+  bool IsEmpty_CloserEqualPBcThanNotEqualPBcForThreeEqualPBcAtOpponentTurn(int pBi, byte pBc) const;
   // The at-my-turn test for colour 1, which always begins, the other for colour 2.
   bool Is_CloserEqualPBcThanNotEqualPBcForThreeEqualPBc(int pBi, byte pBc) const;
   // After the move, an empty neighbour of pFbi lies on a line of two stones of pBc, and pBc is
