@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../BoardFixture.h"
+#include "BoardFixture.h"
 #include "Play/BoardQuestions.h"
 #include "Play/OccupancyForms.h"
 

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "../BoardFixture.h"
+#include "BoardFixture.h"
 #include "Play/BoardQuestions.h"
 #include "Play/PointPatterns.h"
 
