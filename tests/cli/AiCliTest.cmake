@@ -1,14 +1,5 @@
 # morris-cli ai, selfplay and bench: candidates, position faults, legal play and the signature.
-function(expect_run expected_code expected_text)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL ${expected_code})
-    message(FATAL_ERROR "${ARGN}: exit ${code}, expected ${expected_code}\n${out}${err}")
-  endif()
-  string(FIND "${out}${err}" "${expected_text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${ARGN}: output lacks \"${expected_text}\"\n${out}${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
 
 function(expect_position expected_code expected_text json)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/position.json "${json}")

@@ -1,14 +1,5 @@
 # Runs morris-cli play on the demo game and on faulty input, checking output and exit codes.
-function(expect_run expected_code expected_text)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL ${expected_code})
-    message(FATAL_ERROR "${ARGN}: exit ${code}, expected ${expected_code}\n${out}${err}")
-  endif()
-  string(FIND "${out}${err}" "${expected_text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${ARGN}: output lacks \"${expected_text}\"\n${out}${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
 
 set(demo ${SOURCE}/tools/demo/offline-1vs1.script)
 expect_run(0 "\"result\":\"You Win!\"" ${CLI} play --mode 2 --draws 1 ${demo})
