@@ -14,6 +14,7 @@ namespace morris {
 namespace {
 
 constexpr std::uint64_t kSeed = 7;
+constexpr const char* kCountedSuffix = " (counted)";
 
 const platform::BehaviourRegistry& Registry() {
   static const platform::BehaviourRegistry registry = [] {
@@ -58,7 +59,8 @@ std::vector<int> RecordScreen::TakeEffects() {
   std::vector<int> points;
   for (platform::Node* root : app().Roots()) {
     if (root->name != manager().removeEffect || root->destroyed()) continue;
-    if (!effectsSeen_.insert(root->id()).second) continue;
+    // Renamed once counted, so that each effect is counted once.
+    root->name += kCountedSuffix;
     for (int k = 0; k < kPointCount; ++k) {
       platform::Vec3 at = manager().board.PointPosition(k, root->localPosition.z);
       if (std::abs(at.x - root->localPosition.x) < 0.01f &&

@@ -3,7 +3,6 @@
 // buttons, and what the screen shows, played and made since the last look.
 #include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,6 @@ class RecordScreen {
 
  private:
   std::size_t soundsSeen_ = 0;
-  std::set<std::uint64_t> effectsSeen_;
 };
 
 }  // namespace morris

@@ -10,7 +10,7 @@ namespace {
 using nlohmann::json;
 using Sounds = std::vector<std::string>;
 
-// Part of what the screen shows after a step.
+// What a step changes on the screen.
 struct Shown {
   const char* board;
   json marker;

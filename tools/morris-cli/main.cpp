@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "Commands.h"
+#include "automation/Position.h"
 #include "automation/Script.h"
 #include "platform/Layouts.h"
 #include "platform/headless/Headless.h"
@@ -10,6 +11,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: morris-cli play [--mode N] [--seed S] [--draws a,b,...] [--screen WxH] SCRIPT|-\n"
+    "       morris-cli ai --position FILE|- [--trace]\n"
+    "       morris-cli selfplay [--games N] [--seed S]\n"
+    "       morris-cli bench [--games N]\n"
     "       morris-cli replay (--slot N | --record TEXT) [--prefs-json FILE] [--steps K,...]\n"
     "                         [--screen WxH]\n";
 
@@ -30,8 +34,11 @@ int main(int argc, char** argv) {
   }
   std::string command = argv[1];
   try {
-    cli::Options options(argc, argv, 2);
+    cli::Options options(argc, argv, 2, {"trace"});
     if (command == "play") return cli::RunPlay(options);
+    if (command == "ai") return cli::RunAi(options);
+    if (command == "selfplay") return cli::RunSelfplay(options);
+    if (command == "bench") return cli::RunBench(options);
     if (command == "replay") return cli::RunReplay(options);
     std::cerr << "morris-cli: unknown command \"" << command << "\"\n" << kUsage;
     return 2;
@@ -41,6 +48,8 @@ int main(int argc, char** argv) {
     std::cerr << "morris-cli: script " << e.what() << "\n";
   } catch (const platform::headless::ForcedDrawError& e) {
     std::cerr << "morris-cli: " << e.what() << "\n";
+  } catch (const automation::PositionError& e) {
+    std::cerr << "morris-cli: position: " << e.what() << "\n";
   } catch (const platform::LayoutError& e) {
     std::cerr << "morris-cli: layout " << e.what() << "\n";
   }

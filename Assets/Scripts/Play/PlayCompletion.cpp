@@ -26,7 +26,8 @@ bool PlaySceneManager::IsNotEmpty_TwoEqualBc(int pBi, bool pAni) {
   bool mill = false;
   for (int line = 0; line < 2; ++line) {
     const auto& pair = lineIndexLtLt[line][pBi];
-    if (!Holds(pair[0], stone->blockColor) || !Holds(pair[1], stone->blockColor)) continue;
+    byte c = stone->blockColor;
+    if (BlockColorAt(pair[0]) != c || BlockColorAt(pair[1]) != c) continue;
     mill = true;
     if (pAni) {
       AnimateThreeBlockCompletion(stone->node());

@@ -36,16 +36,21 @@ void PlaySceneManager::ClickBoard(byte pmBi) {
   }
   AppendPlacementToken(pmBi);
   RenewRestBlockCountText();
-  platform::Node& stone = app().Instantiate(blockTemplate, AtDepth(PointPosition(pmBi), kStoneDepth));
-  stone.localScale = {boardDistance / 260, boardDistance / 260, 1};
-  stone.picture->name = blockSprites[color - 1];
-  BlockHandler* handler = stone.Get<BlockHandler>();
-  handler->blockColor = color;
-  handler->blockIndex = pmBi;
-  handler->bcr->enabled = false;
-  bdhList[pmBi]->bh = handler;
+  CreateStone(pmBi, color);
   spotTf->localPosition = AtDepth(PointPosition(pmBi), kMarkerDepth);
   CheckCompletion(pmBi);
+}
+
+BlockHandler& PlaySceneManager::CreateStone(byte pBi, byte pBc) {
+  platform::Node& stone = app().Instantiate(blockTemplate, AtDepth(PointPosition(pBi), kStoneDepth));
+  stone.localScale = {boardDistance / 260, boardDistance / 260, 1};
+  stone.picture->name = blockSprites[pBc - 1];
+  BlockHandler* handler = stone.Get<BlockHandler>();
+  handler->blockColor = pBc;
+  handler->blockIndex = pBi;
+  handler->bcr->enabled = false;
+  bdhList[pBi]->bh = handler;
+  return *handler;
 }
 
 void PlaySceneManager::MoveBlock(byte pmFbi, byte pmTbi) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Play/AiBookkeeping.h"
 #include "Play/BoardQuestions.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
@@ -22,7 +23,7 @@ class AdManager;
 class BlockHandler;
 class BoardHandler;
 
-class PlaySceneManager : public platform::Behaviour, public BoardQuestions {
+class PlaySceneManager : public platform::Behaviour, public BoardQuestions, public AiBookkeeping {
  public:
   PlaySceneManager();
 
@@ -43,6 +44,8 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions {
   // Game state and moves.
   void SetBlockColor(byte pBc);
   void ClickBoard(byte pmBi);
+  // A new stone of colour pBc on the empty point pBi, its hit area disabled.
+  BlockHandler& CreateStone(byte pBi, byte pBc);
   void MoveBlock(byte pmFbi, byte pmTbi);
   void RemoveBlock(byte pmBi);
   void MakeMeTurn();
@@ -65,6 +68,14 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions {
 
   // Computer opponent: starts the timed procedure "ProcessAi" after a wait of pWs seconds.
   void ProcessAi(float pWs);
+  struct AiChoice {
+    enum class Kind { kNone, kPlace, kRemove, kMove, kHop };
+    Kind kind = Kind::kNone;
+    std::vector<int> points;         // to place on or remove, before the random draw
+    std::vector<std::string> moves;  // move keys, before the random draw
+  };
+  // Runs the rule set of the computer's phase and returns its final list.
+  AiChoice ChooseAiAction();
 
   // Results, leaving, toasts.
   void ShowWinResult();
@@ -149,6 +160,16 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions {
   void EndGame(float delaySeconds);
   void PassTurnFromMe(const DefenderSurvey& defender);
   void PassTurnFromOpponent(const DefenderSurvey& defender);
+
+  // The computer's rule sets and its turn.
+  void RunAiTurn();
+  void OfferPlacementRules();
+  void OfferBuildingRules(int x);
+  void OfferListedPoints(int pPr);
+  void OfferSteppingRules();
+  void OfferHoppingRules(const std::vector<int>& emptyPoints);
+  void OfferRemovalOutsideMillsRules();
+  void OfferRemovalFromMillsRules();
 
   // The game record.
   void AppendPlacementToken(int point);

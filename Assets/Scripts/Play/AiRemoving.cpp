@@ -1,0 +1,49 @@
+// The computer's removing rules: which human stone to take after it closed a mill.
+#include "Play/BoardTopology.h"
+#include "Play/PlaySceneManager.h"
+
+namespace morris {
+
+void PlaySceneManager::OfferRemovalOutsideMillsRules() {
+  const byte human = meBlockColor;
+  const bool humanPlacing = meStep == 1;
+  for (int k = 0; k < kPointCount; ++k) {
+    if (BlockColorAt(k) == human && !IsNotEmpty_TwoEqualBc(k, false)) tempList.push_back(k);
+  }
+  for (int x : tempList) {
+    if (IsNotEmpty_AdjacentEqualBc__TwoEqualBc__NoNotEqualBc(x)) AddToEcBiPrDic(99, x);
+    if (humanPlacing && meBlockCount <= 8 && IsNotEmpty_OneEmptyOneEqualBc(x)) {
+      AssignToTempListF(98, x, false);
+    }
+    if (humanPlacing && meBlockCount <= 7) {
+      if (IsNotEmpty_TwoEmpty__OneEmptyOneEqualBc_TwoEmpty__OneEmptyOneEqualBc(x)) {
+        AssignToTempListF(96, x, true);
+      }
+      if (IsNotEmpty_TwoEmpty__TwoEmpty___OneEmptyOneEqualBc(x)) AssignToTempListF(95, x, true);
+      if (IsNotEmpty_TwoEmpty__OneEmptyOneEqualBc(x)) AssignToTempListF(95, x, true);
+    }
+    if (IsNotEmpty_AdjacentEmpty__TwoEqualPBc(x)) AssignToTempListF(94, x, false);
+    if (IsNotEmpty_OneEmptyOneEqualPBc__1AdjacentEqualPBc(x)) AssignToTempListF(94, x, false);
+    if (meStep == 2 && Get_AnywhereEqualPBcCount(human) == 4 && IsNotEmpty_OneEmptyOneEqualBc(x)) {
+      AssignToTempListF(94, x, false);
+    }
+    if (opponentBlockCount >= 7 && IsNotEmpty_AdjacentNotEqualBc__TwoNotEqualBc(x)) {
+      AssignToTempListF(93, x, false);
+    }
+    AssignToTempListF(91, x, false);
+    AssignToBiWvDic(91, x);
+  }
+}
+
+void PlaySceneManager::OfferRemovalFromMillsRules() {
+  for (int k = 0; k < kPointCount; ++k) {
+    if (BlockColorAt(k) == meBlockColor) tempList.push_back(k);
+  }
+  for (int x : tempList) {
+    if (IsNotEmpty_TwoEqualBc_AdjacentEqualBc(x)) AddToEcBiPrDic(99, x);
+    AssignToTempListF(1, x, false);
+    AssignToBiWvDic(98, x);
+  }
+}
+
+}  // namespace morris

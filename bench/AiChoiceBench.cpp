@@ -1,0 +1,52 @@
+// Time of one computer choice for a placing, stepping, hopping and removing position.
+#include <benchmark/benchmark.h>
+
+#include "GameBehaviours.h"
+#include "Gui/InformationManager.h"
+#include "Play/PlaySceneManager.h"
+#include "automation/Position.h"
+#include "platform/headless/HeadlessDevice.h"
+
+namespace {
+
+using automation::Position;
+
+struct Screen {
+  explicit Screen(const Position& position) : device(MORRIS_ASSET_DIR "/Scenes", Registry(), 1) {
+    morris::InformationManager::clickedSection = morris::kOffline1vsAI;
+    device.random.Force({1});
+    device.Open("PlayScene");
+    screen = device.app().Find("SceneManager")->Get<morris::PlaySceneManager>();
+    automation::ApplyPosition(*screen, position);
+  }
+  static const platform::BehaviourRegistry& Registry() {
+    static platform::BehaviourRegistry registry = [] {
+      platform::BehaviourRegistry r;
+      morris::RegisterGameBehaviours(r);
+      return r;
+    }();
+    return registry;
+  }
+  platform::headless::HeadlessDevice device;
+  morris::PlaySceneManager* screen;
+};
+
+void Choose(benchmark::State& state, const Position& position) {
+  Screen s(position);
+  for (auto _ : state) benchmark::DoNotOptimize(s.screen->ChooseAiAction());
+}
+
+// Midgame boards from a typical game: human colour 1, computer colour 2.
+const Position kPlacing{"1.2.1..2.1...2..1..2....", {1, 1, 0, 5}, {2, 1, 0, 4}, false};
+const Position kStepping{"1121.2.12..1.2.12..21.2.", {1, 2, 0, 9}, {2, 2, 0, 9}, false};
+const Position kHopping{"11.1..2.1...2..1..2.1...", {1, 2, 0, 9}, {2, 3, 0, 9}, false};
+const Position kRemoving{"1.21.1.2.1..2..1.22.1...", {1, 1, 0, 7}, {2, 1, 1, 6}, false};
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Choose, Placing, kPlacing);
+BENCHMARK_CAPTURE(Choose, Stepping, kStepping);
+BENCHMARK_CAPTURE(Choose, Hopping, kHopping);
+BENCHMARK_CAPTURE(Choose, Removing, kRemoving);
+
+BENCHMARK_MAIN();

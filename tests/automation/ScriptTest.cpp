@@ -1,0 +1,98 @@
+#include "automation/Script.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "PlayFixture.h"
+#include "automation/PlayState.h"
+#include "automation/ScriptRunner.h"
+
+namespace automation {
+namespace {
+
+std::vector<Command> Parse(const std::string& text) {
+  std::istringstream in(text);
+  return ParseScript(in);
+}
+
+TEST(Script, CommentsAndBlankLinesAreSkipped) {
+  auto commands = Parse("# a game\n\ncall ClickBoard 3  # first\nwait 0.5\ndrag 3 by 1 -0.25\n");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].line, 3);
+  EXPECT_EQ(commands[0].points, std::vector<int>{3});
+  EXPECT_EQ(commands[1].numbers, std::vector<double>{0.5});
+  EXPECT_EQ(commands[2].numbers, (std::vector<double>{1, -0.25}));
+}
+
+TEST(Script, FaultsNameTheirLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"jump 3", "line 1: unknown command \"jump\""},
+      {"\ncall ClickBoard 24", "line 2: point 24 is outside 0-23"},
+      {"call ClickBoard x", "line 1: \"x\" is not a point number"},
+      {"call ClickBoard 1 2", "line 1: expected \"call ClickBoard P\""},
+      {"call MoveBlock 1", "line 1: expected \"call MoveBlock F T\""},
+      {"call Explode 1", "line 1: unknown operation \"Explode\""},
+      {"wait soon", "line 1: \"soon\" is not a number"},
+      {"wait -1", "line 1: expected \"wait SECONDS (not negative)\""},
+      {"tap -3", "line 1: point -3 is outside 0-23"},
+      {"drag 1 by 2", "line 1: expected \"drag P Q\" or \"drag P by DX DY\""},
+      {"key home", "line 1: expected \"key back\""},
+      {"wait nan", "line 1: \"nan\" is not a number"},
+  };
+  for (const auto& [script, message] : cases) {
+    try {
+      Parse(script);
+      ADD_FAILURE() << "no error for " << script;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
+}
+
+class ScriptRun : public morris::PlayScreenTest {
+ protected:
+  void Run(const std::string& text) {
+    ScriptRunner runner(Parse(text));
+    while (runner.BeforeFrame(app())) device().Frame();
+  }
+};
+
+TEST_F(ScriptRun, DemoGamePlaysToBluesWin) {
+  Open(morris::kOffline1vs1, {1});
+  std::ifstream demo(std::string(MORRIS_SOURCE_DIR) + "/tools/demo/offline-1vs1.script");
+  std::stringstream text;
+  text << demo.rdbuf();
+  Run(text.str());
+  auto state = DescribeGame(app());
+  EXPECT_EQ(state["board"], BoardOf({0, 1, 2, 3, 4, 5, 12, 13, 14}, {15, 17, 22}));
+  EXPECT_EQ(state["result"], "You Win!");
+  EXPECT_EQ(state["instruction"], "");
+  EXPECT_EQ(state["opponent"]["step"], 3);
+  EXPECT_EQ(state["me"]["count"], 9);
+  EXPECT_EQ(state["prefs"]["Offline1vs1BlueWinCount"], 1);
+  std::string record = state["record"];
+  EXPECT_EQ(record.substr(0, 30), "t1-p-0,o-p-21,m-p-1,o-p-23,m-p");
+  EXPECT_EQ(record.substr(record.size() - 17), "o-v-21-22,m-v-9-0");
+}
+
+TEST_F(ScriptRun, RuntimeFaultsNameTheirLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"drag 5 6", "line 1: there is no stone on point 5"},
+      {"wait 0\nclick Canvas3/Nowhere", "line 2: no node \"Canvas3/Nowhere\""},
+      {"click Canvas2/InstructionText", "line 1: \"Canvas2/InstructionText\" is not a button"},
+      {"click Canvas3/ResultPanel/AgainButton", "line 1: \"Canvas3/ResultPanel/AgainButton\" is not shown"},
+      {"screenshot shot.png", "line 1: screenshot needs the game window"},
+  };
+  for (const auto& [script, message] : cases) {
+    Open(morris::kOffline1vs1, {1});
+    try {
+      Run(script);
+      ADD_FAILURE() << "no error for " << script;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace automation

@@ -1,0 +1,11 @@
+# expect_run(CODE TEXT COMMAND...): runs COMMAND, which must exit with CODE and print TEXT.
+function(expect_run expected_code expected_text)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL ${expected_code})
+    message(FATAL_ERROR "${ARGN}: exit ${code}, expected ${expected_code}\n${out}${err}")
+  endif()
+  string(FIND "${out}${err}" "${expected_text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${ARGN}: output lacks \"${expected_text}\"\n${out}${err}")
+  endif()
+endfunction()

@@ -1,0 +1,76 @@
+#include "PlayFixture.h"
+
+namespace morris {
+namespace {
+
+class BoardLayout : public PlayScreenTest {};
+
+TEST_F(BoardLayout, PointsAreNumberedAndPlacedOnTheGrid) {
+  Open(kOffline1vs1, {1});
+  ASSERT_EQ(s().bdhList.size(), 24u);
+  for (int k = 0; k < 24; ++k) EXPECT_EQ(s().bdhList[k]->blockIndex, k);
+  float d = s().boardDistance;
+  auto at = [&](int k) { return s().bdhList[k]->node().localPosition; };
+  ExpectNear(at(0), {-3 * d, -3 * d, 600});
+  ExpectNear(at(23), {3 * d, 3 * d, 600});
+  ExpectNear(at(11), {-d, 0, 600});
+  EXPECT_FLOAT_EQ(s().bdhList[4]->node().localScale.x, d / 200);
+}
+
+struct Lookup {
+  int point, direction, expected;
+};
+
+TEST_F(BoardLayout, LookupsGiveMinusOneOffTheTables) {
+  Open(kOffline1vs1, {1});
+  const Lookup adjacent[] = {{4, 1, 7}, {4, 3, 1}, {7, 1, -1}, {16, 3, -1}, {11, 0, -1},
+                             {12, 2, -1}, {0, 2, -1}, {24, 0, -1}, {-1, 0, -1}, {0, 4, -1}};
+  for (const auto& c : adjacent) {
+    EXPECT_EQ(s().GetAdjacentBlockIndex(c.point, c.direction), c.expected)
+        << c.point << " dir " << c.direction;
+  }
+  const Lookup diagonal[] = {{0, 0, 3}, {0, 1, 3}, {0, 2, -1}, {1, 2, 3}, {19, 2, 15},
+                             {23, 3, 20}, {30, 0, -1}, {6, 0, -1}, {6, 3, -1}};
+  for (const auto& c : diagonal) {
+    EXPECT_EQ(s().GetDiagonalBlockIndex(c.point, c.direction), c.expected)
+        << c.point << " dir " << c.direction;
+  }
+}
+
+TEST_F(BoardLayout, AdjacencyListsAreTheLookupResults) {
+  Open(kOffline1vs1, {1});
+  for (int k = 0; k < 24; ++k) {
+    std::vector<int> found;
+    for (int d = 0; d < 4; ++d) {
+      if (int q = s().GetAdjacentBlockIndex(k, d); q >= 0) found.push_back(q);
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, s().adjacentIndexList[k]) << "point " << k;
+  }
+  EXPECT_EQ(s().diagonalIndexDicDic.size(), 24u);
+  for (int inner : {6, 7, 8, 11, 12, 15, 16, 17}) EXPECT_TRUE(s().diagonalIndexDicDic[inner].empty());
+}
+
+struct ScreenCase {
+  int width, height;
+  float boardDistance, halfHeight, backgroundSide;
+};
+
+TEST_F(BoardLayout, BoardFitsTheScreenAndWidensTheViewWhenTooWide) {
+  const ScreenCase cases[] = {
+      {1080, 2400, 1080.0f / 7, 1200, 1080},
+      {1080, 1920, 1350.0f / 7, 1200, 1350},
+      {1536, 2048, 1800.0f / 7, 11 * (1800.0f / 7) / 2, 1200.0f * 14 / 11},
+  };
+  for (const auto& c : cases) {
+    Open(kOffline1vs1, {1}, c.width, c.height);
+    EXPECT_FLOAT_EQ(s().boardDistance, c.boardDistance) << c.width << "x" << c.height;
+    EXPECT_FLOAT_EQ(s().boardStartPositionX, -3 * c.boardDistance);
+    EXPECT_FLOAT_EQ(app().view().halfHeight, c.halfHeight);
+    EXPECT_NEAR(app().Find("Canvas1/BoardBackground")->rect->sizeDelta.x, c.backgroundSide, 0.01);
+    EXPECT_FLOAT_EQ(s().spotTf->localScale.x, c.boardDistance / 500);
+  }
+}
+
+}  // namespace
+}  // namespace morris

@@ -1,0 +1,186 @@
+#include "PlayFixture.h"
+
+namespace morris {
+namespace {
+
+class Input : public PlayScreenTest {
+ protected:
+  int Errors() {
+    const auto& p = device().audio.played;
+    return int(std::count(p.begin(), p.end(), "error"));
+  }
+  // Where the stone on `point` stands once every slide is over.
+  void Settle() { device().Wait(0.5); }
+};
+
+TEST_F(Input, TapPlacesForTheSideToActOnly) {
+  Open(kOffline1vs1, {1});
+  Tap(4);
+  EXPECT_EQ(Board(), BoardOf({4}, {}));
+  Tap(4);  // occupied, and the stone's hit area is off: the point takes it and ignores it
+  Tap(5);
+  EXPECT_EQ(Board(), BoardOf({4}, {5}));
+  EXPECT_EQ(s().sRecord, "t1-p-4,o-p-5");
+}
+
+TEST_F(Input, TapIsIgnoredAfterNinePlacementsOrWithARemovalDue) {
+  Open(kOffline1vs1, {1});
+  Position(BoardOf({0, 4}, {23}), {1, 1, 1, 5}, {2, 1, 0, 5}, true);
+  Tap(10);
+  Position(BoardOf({0, 4}, {23}), {1, 1, 0, 9}, {2, 1, 0, 5}, true);
+  Tap(10);
+  EXPECT_EQ(s().BlockColorAt(10), 0);
+  EXPECT_TRUE(device().audio.played.empty());
+}
+
+TEST_F(Input, ComputerTurnTapsAreIgnored) {
+  Open(kOffline1vsAI, {2});
+  Tap(3);
+  EXPECT_EQ(s().BlockColorAt(3), 0);
+}
+
+TEST_F(Input, RemovalRespectsMillsUntilEveryStoneStandsInOne) {
+  Open(kOffline1vs1, {1});
+  // Red's 3-4-5 is a mill, 20 is not.
+  Position(BoardOf({0, 1, 2}, {3, 4, 5, 20}), {1, 1, 1, 3}, {2, 1, 0, 4}, true);
+  s().EnableOrDisableEqualColorBlockColliders(2, true);
+  Tap(4);
+  EXPECT_EQ(s().toastText->text->content, "Impossible");
+  EXPECT_EQ(s().BlockColorAt(4), 2);
+  Tap(20);
+  EXPECT_EQ(s().BlockColorAt(20), 0);
+  EXPECT_EQ(s().meRemoveStep, 0);
+
+  Position(BoardOf({0, 1, 2}, {3, 4, 5}), {1, 1, 2, 3}, {2, 1, 0, 4}, true);
+  s().EnableOrDisableEqualColorBlockColliders(2, true);
+  Tap(4);
+  EXPECT_EQ(s().BlockColorAt(4), 0);
+}
+
+TEST_F(Input, RedRemovesByTapInTwoPlayerMode) {
+  Open(kOffline1vs1, {2});
+  Position(BoardOf({6, 10}, {0, 1, 2}), {1, 1, 0, 2}, {2, 1, 1, 3}, false);
+  s().EnableOrDisableEqualColorBlockColliders(1, true);
+  Tap(6);
+  EXPECT_EQ(Board(), BoardOf({10}, {0, 1, 2}));
+  EXPECT_TRUE(s().meTurn);
+}
+
+struct DragCase {
+  float dx, dy;
+  int target;  // -1: slides back
+};
+
+TEST_F(Input, MoveDragsTakeTheMainDirection) {
+  // A Blue stone on 4 with neighbours 1 (down), 3 (left), 5 (right), 7 (up); 5 is taken.
+  const DragCase cases[] = {
+      {0.1f, 0.9f, 7}, {0, -0.8f, 1}, {-0.7f, 0.2f, 3}, {0.9f, 0, -1},  // 5 is occupied
+      {0.5f, 0.5f, 7},                                                  // a tie counts as vertical
+      {-0.5f, -0.5f, 1},
+  };
+  for (const auto& c : cases) {
+    // A screen on which the spacing is 200 world units and a pixel is one unit, so ties are exact.
+    Open(kOffline1vs1, {1}, 1400, 2400);
+    Position(BoardOf({4, 20, 21, 22}, {5, 10, 13, 16}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
+    s().EnableOrDisableEqualColorBlockColliders(1, true);
+    DragBy(4, c.dx, c.dy);
+    Settle();
+    if (c.target < 0) {
+      EXPECT_EQ(s().BlockColorAt(4), 1) << c.dx << "," << c.dy;
+      EXPECT_EQ(Errors(), 1);
+      ExpectNear(s().bdhList[4]->bh->node().localPosition, {s().PointPosition(4).x, s().PointPosition(4).y, 500});
+    } else {
+      EXPECT_EQ(s().BlockColorAt(c.target), 1) << c.dx << "," << c.dy;
+      EXPECT_FALSE(s().meTurn);
+    }
+  }
+}
+
+TEST_F(Input, MoveDragWithoutANeighbourOrATapSlidesBack) {
+  Open(kOffline1vs1, {1});
+  Position(BoardOf({0, 20, 21, 22}, {5, 10, 13, 16}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
+  s().EnableOrDisableEqualColorBlockColliders(1, true);
+  DragBy(0, -0.8f, 0);  // nothing left of 0
+  Settle();
+  Tap(0);  // a tap without a drag
+  Settle();
+  EXPECT_EQ(Errors(), 2);
+  EXPECT_EQ(Board(), BoardOf({0, 20, 21, 22}, {5, 10, 13, 16}));
+  EXPECT_TRUE(s().meTurn);
+}
+
+TEST_F(Input, HopDropsOnTheNearestEmptyPoint) {
+  Open(kOffline1vs1, {1});
+  Position(BoardOf({0, 20, 21}, {5, 10, 13, 16}), {1, 3, 0, 9}, {2, 2, 0, 9}, true);
+  s().EnableOrDisableEqualColorBlockColliders(1, true);
+  DragTo(0, 17);
+  EXPECT_EQ(s().BlockColorAt(17), 1);
+}
+
+struct HopCase {
+  std::string board;
+  float dx, dy;
+  int target;
+};
+
+TEST_F(Input, HopDiagonalCorrectionTakesTheAdjacentPointOnlyAlongTheAxis) {
+  // From 0 a short drag right ends nearest to 3 (the diagonal of 0 to the right).
+  const HopCase cases[] = {
+      {BoardOf({0, 20, 21}, {10, 13, 16, 19}), 0.95f, 0.9f, 3},  // steep: no correction
+      {BoardOf({0, 20, 21}, {10, 13, 16, 19}), 1.0f, 0.15f, 1},  // nearest 3, 8.5 degrees: to 1
+      {BoardOf({0, 20, 21}, {10, 13, 16, 19}), 1.0f, 0.2f, 3},   // 11.3 degrees: stays on 3
+      {BoardOf({0, 1, 20}, {10, 13, 16, 19}), 1.0f, 0.15f, 3},   // 1 taken: stays on 3
+  };
+  for (const auto& c : cases) {
+    Open(kOffline1vs1, {1});
+    Position(c.board, {1, 3, 0, 9}, {2, 2, 0, 9}, true);
+    s().EnableOrDisableEqualColorBlockColliders(1, true);
+    DragBy(0, c.dx, c.dy);
+    EXPECT_EQ(s().BlockColorAt(c.target), 1) << c.board << " by " << c.dx << "," << c.dy;
+  }
+}
+
+TEST_F(Input, HopDroppedNearItsOwnPointStepsOrSlidesBack) {
+  Open(kOffline1vs1, {1});
+  Position(BoardOf({0, 20, 21}, {10, 13, 16, 19}), {1, 3, 0, 9}, {2, 2, 0, 9}, true);
+  s().EnableOrDisableEqualColorBlockColliders(1, true);
+  DragBy(0, 0, 0.3f);  // short drag up: a step to 9
+  EXPECT_EQ(s().BlockColorAt(9), 1);
+
+  Open(kOffline1vs1, {1});
+  Position(BoardOf({0, 9, 20}, {10, 13, 16, 19}), {1, 3, 0, 9}, {2, 2, 0, 9}, true);
+  s().EnableOrDisableEqualColorBlockColliders(1, true);
+  DragBy(0, 0, 0.3f);  // 9 is taken: back
+  Settle();
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_EQ(s().BlockColorAt(0), 1);
+}
+
+TEST_F(Input, ScreenToWorldKeepsTheGrabOffset) {
+  Open(kOffline1vs1, {1});
+  Position(BoardOf({4, 20, 21, 22}, {10, 13, 16, 19}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
+  s().EnableOrDisableEqualColorBlockColliders(1, true);
+  platform::Vec3 p = s().PointPosition(4);
+  float d = s().boardDistance;
+  platform::Vec2 grab = PixelOf({p.x + 0.2f * d, p.y, p.z});
+  app().PointerDown(grab);
+  device().Frame();
+  app().PointerMove({grab.x, grab.y - 100});
+  device().Frame();
+  platform::Vec3 at = s().bdhList[4]->bh->node().localPosition;
+  float worldPerPixel = 1 / app().view().PixelsPerWorldUnit();
+  EXPECT_NEAR(at.x, p.x, 1e-2);
+  EXPECT_NEAR(at.y, p.y + 100 * worldPerPixel, 1e-2);
+  EXPECT_FLOAT_EQ(at.z, 500);
+}
+
+TEST_F(Input, AngleAndApproximation) {
+  EXPECT_FLOAT_EQ(BlockHandler::GetAngle({0, 0, 0}, {1, 0, 0}), 0);
+  EXPECT_NEAR(BlockHandler::GetAngle({0, 0, 0}, {-1, 0, 0}), 180, 1e-3);
+  EXPECT_NEAR(BlockHandler::GetAngle({0, 0, 0}, {0, -1, 0}), -90, 1e-3);
+  EXPECT_TRUE(BlockHandler::CheckApproximateValue(1, 1.00005f));
+  EXPECT_FALSE(BlockHandler::CheckApproximateValue(1, 1.001f));
+}
+
+}  // namespace
+}  // namespace morris

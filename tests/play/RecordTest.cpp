@@ -1,0 +1,108 @@
+#include "Play/GameRecord.h"
+
+#include "PlayFixture.h"
+
+namespace morris {
+namespace {
+
+class Records : public PlayScreenTest {
+ protected:
+  std::string Slot(int n) { return app().prefs().GetString(RecordSlotKey(n)); }
+  void Leave(int interstitialDraw = 1) {
+    device().random.Force({interstitialDraw});
+    device().Back();
+    device().Tap(device().ScreenPointOf(*app().Find("Canvas3/ConfirmPanel/Card/YesButton")));
+    device().Frame();
+  }
+};
+
+TEST_F(Records, TapsWriteTheRedBeginsExample) {
+  Open(kOffline1vs1, {2});
+  for (int point : {0, 9, 1, 21, 2, 9}) Tap(point);
+  EXPECT_EQ(s().sRecord, "t2-p-0,m-p-9,o-p-1,m-p-21,o-p-2,o-r-9");
+}
+
+TEST_F(Records, FirstTokenNamesTheSideThatBegan) {
+  const std::tuple<int, int, const char*> cases[] = {
+      {kOffline1vs1, 1, "t1-p-4"}, {kOffline1vs1, 2, "t2-p-4"}, {kOffline1vsAI, 1, "m-p-4"}};
+  for (const auto& [mode, draw, record] : cases) {
+    Open(mode, {draw});
+    Tap(4);
+    EXPECT_EQ(s().sRecord, record);
+  }
+  Open(kOffline1vsAI, {2});
+  s().ClickBoard(4);  // the computer begins
+  EXPECT_EQ(s().sRecord, "o-p-4");
+}
+
+TEST_F(Records, LeavingBeforeASeventhPlacementStoresNothing) {
+  Open(kOffline1vs1, {1});
+  app().prefs().SetString("Record1", "m-p-1");
+  for (int point : {0, 3, 6, 9, 12, 15, 18, 21, 1, 4, 7, 10}) Tap(point);  // six each, no mill
+  Leave();
+  EXPECT_EQ(app().screenName(), "AppNameScene");
+  EXPECT_EQ(Slot(1), "m-p-1");
+  EXPECT_EQ(Slot(2), "");
+}
+
+TEST_F(Records, ASeventhPlacementIsStoredInSlotOneAndTheOthersShift) {
+  Open(kOffline1vs1, {1});
+  for (int n = 1; n <= 16; ++n) app().prefs().SetString(RecordSlotKey(n), "m-p-" + std::to_string(n));
+  for (int point : {0, 3, 6, 9, 12, 15, 18, 21, 1, 4, 7, 10, 13}) Tap(point);
+  std::string record = s().sRecord;
+  Leave(0);  // through the full-screen advertisement, which is not ready: straight to the title
+  EXPECT_EQ(app().screenName(), "AppNameScene");
+  EXPECT_EQ(Slot(1), record);
+  EXPECT_EQ(Slot(2), "m-p-1");
+  EXPECT_EQ(Slot(16), "m-p-15");
+}
+
+TEST(RecordSlots, PushShiftsEverySlotAndDropsTheOldest) {
+  platform::headless::MemoryPrefs prefs;
+  PushRecordIntoSlots(prefs, "a");
+  PushRecordIntoSlots(prefs, "b");
+  EXPECT_EQ(prefs.GetString("Record1"), "b");
+  EXPECT_EQ(prefs.GetString("Record2"), "a");
+  EXPECT_EQ(prefs.GetString("Record3"), "");
+  for (int n = 0; n < 16; ++n) PushRecordIntoSlots(prefs, std::to_string(n));
+  EXPECT_EQ(prefs.GetString("Record1"), "15");
+  EXPECT_EQ(prefs.GetString("Record16"), "0");
+  EXPECT_FALSE(prefs.HasKey("Record17"));
+}
+
+struct ParseCase {
+  const char* text;
+  std::size_t tokens;
+  std::size_t wellFormed;
+};
+
+TEST(RecordReader, ReportsHowFarARecordIsWellFormed) {
+  const ParseCase cases[] = {
+      {"t2-p-0,m-p-9,o-p-1,m-p-21,o-p-2,o-r-9", 6, 6},
+      {"m-p-0,o-v-4-1", 2, 2},
+      {"", 1, 0},
+      {"o-v-4-1", 1, 0},            // a move cannot open a game
+      {"m-p-0,t1-p-3", 2, 1},       // t1 only opens a game
+      {"m-p-0,o-p-24", 2, 1},       // off the board
+      {"m-p-0,o-p-07", 2, 1},       // leading zero
+      {"m-p-0,o-p-+7", 2, 1},
+      {"m-p-0,o-p-", 2, 1},         // missing point
+      {"m-p-0,,o-p-1", 3, 1},       // empty token
+      {"m-p-0,o-x-1,m-p-2", 3, 1},  // unknown kind
+      {"m-p-0,o-v-1", 2, 1},        // move needs two points
+      {"m-p-0,o-p-1-2", 2, 1},
+      {"m-p-0,", 2, 1},             // trailing comma
+      {"m-p-99999999999999999999", 1, 0},
+  };
+  for (const auto& c : cases) {
+    ParsedRecord parsed = ParseRecord(c.text);
+    EXPECT_EQ(parsed.tokens.size(), c.tokens) << c.text;
+    EXPECT_EQ(parsed.wellFormedCount, c.wellFormed) << c.text;
+  }
+  auto parsed = ParseRecord("t1-p-3,o-v-4-1");
+  EXPECT_TRUE(parsed.WellFormed());
+  EXPECT_EQ(parsed.tokens[1], (RecordToken{"o", "v", "4", "1"}));
+}
+
+}  // namespace
+}  // namespace morris

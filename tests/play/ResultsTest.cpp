@@ -1,0 +1,130 @@
+#include "Gui/AdManager.h"
+#include "PlayFixture.h"
+
+namespace morris {
+namespace {
+
+class Results : public PlayScreenTest {
+ protected:
+  AdManager& ads() { return *app().Find("AdManager")->Get<AdManager>(); }
+  int Played(const std::string& clip) {
+    const auto& p = device().audio.played;
+    return int(std::count(p.begin(), p.end(), clip));
+  }
+};
+
+struct CounterCase {
+  int mode;
+  bool meTurn, win;
+  const char* key;
+  const char* text;
+};
+
+TEST_F(Results, EachResultRaisesItsModesCounterOnce) {
+  const CounterCase cases[] = {
+      {kOffline1vsAI, true, true, "Offline1vsAIWinCount", "You Win!"},
+      {kOffline1vsAI, false, false, "Offline1vsAILoseCount", "You Lose!"},
+      {kOffline1vs1, true, true, "Offline1vs1BlueWinCount", "You Win!"},
+      {kOffline1vs1, false, true, "Offline1vs1RedWinCount", "You Win!"},
+      {kOnlineAnyone, true, false, "OnlineAnyoneLoseCount", "You Lose!"},
+      {kOnlineFriend, true, true, "OnlineFriendWinCount", "You Win!"},
+  };
+  for (const auto& c : cases) {
+    Open(c.mode, {1});
+    s().meTurn = c.meTurn;
+    c.win ? s().ShowWinResult() : s().ShowLoseResult();
+    c.win ? s().ShowWinResult() : s().ShowLoseResult();  // a second result changes nothing
+    s().ShowLoseResult();
+    EXPECT_EQ(Text("Canvas3/ResultPanel/ResultText"), c.text) << c.key;
+    EXPECT_EQ(app().prefs().GetInt(c.key), 1) << c.key;
+    EXPECT_EQ(app().prefs().All().size(), 1u) << c.key;
+    EXPECT_EQ(Played(c.win ? "win" : "lose"), 1);
+    EXPECT_NE(app().Find(c.win ? "WinEffect" : "LoseEffect"), nullptr);
+  }
+}
+
+TEST_F(Results, TwoPlayerLossCountsNothing) {
+  Open(kOffline1vs1, {1});
+  s().ShowLoseResult();
+  EXPECT_TRUE(app().prefs().All().empty());
+}
+
+TEST_F(Results, InstructionMovesOntoTheResultPanel) {
+  Open(kOffline1vs1, {1});
+  platform::Vec3 local = s().instrText->rect->anchoredPosition;
+  s().ShowWinResult();
+  EXPECT_EQ(s().instrText->parent(), s().resultPanel);
+  EXPECT_EQ(s().instrText->rect->anchoredPosition, local);
+  EXPECT_EQ(Instruction(), "");
+}
+
+TEST_F(Results, BackKeyTogglesTheConfirmationAndSwapsTheBanners) {
+  Open(kOffline1vs1, {1});
+  EXPECT_TRUE(ads().adaptiveBannerShown);
+  EXPECT_FALSE(ads().recBannerShown);
+  device().Back();
+  EXPECT_TRUE(s().confirmPanel->activeSelf);
+  EXPECT_FALSE(ads().adaptiveBannerShown);
+  EXPECT_TRUE(ads().recBannerShown);
+  EXPECT_EQ(Played("confirm"), 1);
+  device().Back();
+  EXPECT_FALSE(s().confirmPanel->activeSelf);
+  EXPECT_TRUE(ads().adaptiveBannerShown);
+  EXPECT_FALSE(ads().recBannerShown);
+  device().Back();
+  device().Tap(device().ScreenPointOf(*app().Find("Canvas3/ConfirmPanel/Card/NoButton")));
+  EXPECT_FALSE(s().confirmPanel->activeSelf);
+}
+
+TEST_F(Results, LeavingGoesToTheTitleWithTheCentreBannerHidden) {
+  for (int draw : {0, 1, 3}) {
+    Open(kOffline1vs1, {1});
+    device().Back();
+    device().random.Force({draw});
+    device().Tap(device().ScreenPointOf(*app().Find("Canvas3/ConfirmPanel/Card/YesButton")));
+    device().Frame();
+    EXPECT_EQ(app().screenName(), "AppNameScene") << draw;
+    EXPECT_FALSE(ads().recBannerShown);
+    EXPECT_EQ(Played("click"), 1);
+  }
+}
+
+TEST_F(Results, AgainReloadsThePlayScreenWithTheNewCounters) {
+  Open(kOffline1vs1, {1});
+  s().ShowWinResult();
+  device().random.Force({2});
+  device().Tap(device().ScreenPointOf(*app().Find("Canvas3/ResultPanel/AgainButton")));
+  device().Frame();
+  EXPECT_EQ(app().screensOpened(), (std::vector<std::string>{"PlayScene", "PlayScene"}));
+  EXPECT_FALSE(ResultShown());
+  EXPECT_EQ(Text("MeWinCountText"), "1");
+  EXPECT_EQ(Instruction(), "Red : Place stone");
+  EXPECT_EQ(s().sRecord, "");
+}
+
+TEST_F(Results, BoardTakesNoTouchesOnceTheGameIsOver) {
+  Open(kOffline1vs1, {1});
+  Position(BoardOf({0, 1}, {7, 15, 17}), {1, 1, 0, 8}, {2, 2, 0, 9}, true);
+  s().playPanelImg->touchTarget = true;
+  Tap(2);
+  EXPECT_EQ(s().BlockColorAt(2), 0);
+}
+
+TEST_F(Results, ANewToastRestartsFromRestAndFullColour) {
+  Open(kOffline1vs1, {1});
+  s().ShowToast("Impossible");
+  device().Wait(1.5);
+  EXPECT_GT(s().toastText->rect->anchoredPosition.y, 0);
+  EXPECT_LT(s().toastText->text->color.a, 1);
+  s().ShowToast("Again");
+  EXPECT_EQ(s().toastText->text->content, "Again");
+  EXPECT_EQ(s().toastText->rect->anchoredPosition.y, 0);
+  EXPECT_EQ(s().toastText->text->color.a, 1);
+  device().Wait(2.1);
+  EXPECT_EQ(s().toastText->text->content, "");
+  EXPECT_NEAR(s().toastText->text->color.g, 130.0 / 255, 1e-6);
+  EXPECT_FALSE(app().tweens().IsTweening(*s().toastText));
+}
+
+}  // namespace
+}  // namespace morris

@@ -1,0 +1,54 @@
+#include "Art.h"
+
+#include <functional>
+#include <iostream>
+#include <string>
+
+namespace assetgen {
+
+bool writeAllArt(const std::filesystem::path& dir) {
+  using namespace art;
+  struct Entry {
+    const char* name;
+    std::function<Canvas()> make;
+  };
+  const Entry entries[] = {
+      {"board", board},
+      {"point", point},
+      {"stone_blue", [] { return stone(palette::kBlue); }},
+      {"stone_red", [] { return stone(palette::kRed); }},
+      {"spot", spot},
+      {"turn_sign", turnSign},
+      {"countdown_mask", countdownMask},
+      {"background", background},
+      {"panel", panel},
+      {"button", [] { return button(hex(0xffd766), hex(0xf39a1e), hex(0xb8621a)); }},
+      {"button_secondary", [] { return button(hex(0x8aa0bf), hex(0x5c7396), hex(0x3a4b66)); }},
+      {"toast", toast},
+      {"icon_ai", iconAi},
+      {"icon_1vs1", icon1vs1},
+      {"icon_online", iconOnline},
+      {"icon_friend", iconFriend},
+      {"icon_record", iconRecord},
+      {"icon_sound_on", [] { return iconSound(true); }},
+      {"icon_sound_off", [] { return iconSound(false); }},
+      {"icon_rate", iconRate},
+      {"icon_back", iconBack},
+      {"title", title},
+      {"particle", particle},
+      {"loading", loading},
+      {"result_win", [] { return resultBanner(true); }},
+      {"result_lose", [] { return resultBanner(false); }},
+  };
+  bool ok = true;
+  for (const Entry& e : entries) {
+    const auto file = dir / (std::string(e.name) + ".png");
+    if (!e.make().savePng(file)) {
+      std::cerr << "cannot write " << file << "\n";
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,220 @@
+// The board, its points, the stones and the markers drawn over them.
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "Art.h"
+#include "Shapes.h"
+
+namespace assetgen::art {
+
+using namespace palette;
+
+namespace {
+
+const Color kShadow = hex(0x000000, 1.0f);
+
+// Light maple: gently warped growth rings plus fine horizontal fibres.
+Color woodAt(float x, float y) {
+  const float warp = fbm(x * 0.0016f, y * 0.006f, 17) * 6.0f;
+  float ring = 0.5f + 0.5f * std::sin(y * 0.05f + warp * 2.0f);
+  ring = ring * ring * ring * ring;
+  const float fibre = fbm(x * 0.004f, y * 0.45f, 29, 3);
+  const float streak = fbm(x * 0.0012f, y * 0.03f, 41, 3);
+  const float t =
+      std::clamp(0.3f * ring + 0.5f * (fibre - 0.35f) + 0.5f * (streak - 0.4f), 0.0f, 1.0f);
+  return mix(kWoodLight, kWoodDark, t);
+}
+
+// Maps picture coordinates into a board's own frame: origin at its top-left corner.
+struct Frame {
+  float cx, cy, size, angle;
+
+  std::pair<float, float> toLocal(float x, float y) const {
+    const float dx = x - cx, dy = y - cy, c = std::cos(angle), s = std::sin(angle);
+    return {c * dx + s * dy + size / 2, -s * dx + c * dy + size / 2};
+  }
+  Sdf place(Sdf local) const {
+    return [local, f = *this](float x, float y) {
+      const auto [u, v] = f.toLocal(x, y);
+      return local(u, v);
+    };
+  }
+};
+
+// Every line of the board, on a 7x7 grid spanning the board's frame.
+Sdf boardLines(float size, float halfWidth) {
+  const float cell = size / 7;
+  auto at = [cell](int i) { return (i + 0.5f) * cell; };
+  const float mid = size / 2;
+  Sdf lines = outline(roundedRect(mid, mid, 3 * cell, 3 * cell, 0), halfWidth);
+  for (int ring = 1; ring <= 2; ++ring) {
+    const float half = (3 - ring) * cell;
+    lines = unite(lines, outline(roundedRect(mid, mid, half, half, 0), halfWidth));
+  }
+  lines = unite(lines, segment(at(3), at(0), at(3), at(2), halfWidth));
+  lines = unite(lines, segment(at(3), at(4), at(3), at(6), halfWidth));
+  lines = unite(lines, segment(at(0), at(3), at(2), at(3), halfWidth));
+  lines = unite(lines, segment(at(4), at(3), at(6), at(3), halfWidth));
+  return lines;
+}
+
+// A groove cut into the surface: a light lip below, a dark floor shaded from above.
+void engrave(Canvas& c, const Sdf& shape, Color floor, float depth) {
+  c.fill(shift(shape, 0, depth * 0.8f), hex(0xfff8e8, 0.6f), 0.6f);
+  c.fill(shape, floor);
+  c.fill(intersect(shape, shift(shape, 0, depth)), lighten(floor, 0.16f), 0.8f);
+}
+
+// The wooden board with its lines, at any size and tilt.
+void drawBoard(Canvas& c, const Frame& f, float lineHalfWidth) {
+  const float k = f.size / 1024;  // tuned at the full-size picture
+  const Sdf panelShape =
+      f.place(rectFromEdges(16 * k, 16 * k, f.size - 16 * k, f.size - 16 * k, 64 * k));
+  c.fill(shift(panelShape, 0, 6 * k), withAlpha(kShadow, 0.5f), 6 * k);
+  c.fill(panelShape, [f](float x, float y) {
+    const auto [u, v] = f.toLocal(x, y);
+    const float nu = u * 1024 / f.size, nv = v * 1024 / f.size;
+    // Lit from the upper middle so the board is not flat.
+    const Color wood = woodAt(nu, nv);
+    const float light = std::hypot(nu - 512, nv - 400) / 760;
+    return darken(lighten(wood, 0.18f * std::max(0.0f, 1 - light)), 0.12f * light * light);
+  });
+  // A routed groove just inside the rim frames the playing field.
+  const Sdf field =
+      f.place(rectFromEdges(34 * k, 34 * k, f.size - 34 * k, f.size - 34 * k, 46 * k));
+  engrave(c, outline(field, std::max(1.4f * k, 0.8f)), kEngrave, 2 * k);
+  // Bevelled rim: a bright lip on top, a shaded one underneath.
+  c.fill(subtract(panelShape, shift(panelShape, 0, 4 * k)), hex(0xffffff, 0.55f), 0.8f);
+  c.fill(subtract(panelShape, shift(panelShape, 0, -6 * k)), hex(0x6b4220, 0.4f), 0.8f);
+  c.fill(outline(panelShape, 1.0f), hex(0x6b4220, 0.4f));
+  engrave(c, f.place(boardLines(f.size, lineHalfWidth)), kEngrave, std::max(2.5f * k, 1.2f));
+}
+
+}  // namespace
+
+Canvas board() {
+  Canvas c(1024, 1024);
+  drawBoard(c, Frame{512, 512, 1024, 0}, 5);
+  return c;
+}
+
+Canvas point() {
+  Canvas c(128, 128);
+  const float r = 0.45f * 128 / 2;
+  const Sdf hole = circle(64, 64, r);
+  c.fill(circle(64, 65.5f, r + 1.5f), hex(0xffffff, 0.55f), 0.8f);
+  c.fill(circle(64, 64, r + 1.2f), hex(0x6b4220, 0.5f), 0.8f);
+  c.fill(hole,
+         radial(64, 74, r * 1.3f, {{0, hex(0x6e4a2c)}, {0.6f, hex(0x4d3019)}, {1, hex(0x321d0d)}}));
+  // Shadow thrown by the upper lip onto the floor of the hole.
+  c.fill(intersect(hole, subtract(hole, shift(hole, 0, 6))), hex(0x000000, 0.35f), 2);
+  return c;
+}
+
+void drawStone(Canvas& c, float cx, float cy, float r, Color base) {
+  const float s = r / 114;  // the rest is tuned at the stone picture's radius
+  c.fill(circle(cx, cy + 4 * s, r * 0.99f), withAlpha(kShadow, 0.45f), 4 * s);
+  c.fill(circle(cx, cy + 1.5f * s, r), withAlpha(kShadow, 0.35f), 1.2f * s);
+  const Sdf body = circle(cx, cy, r);
+  c.fill(body, radial(cx - 0.3f * r, cy - 0.4f * r, 1.45f * r,
+                      {{0, lighten(base, 0.42f)},
+                       {0.4f, base},
+                       {0.8f, darken(base, 0.32f)},
+                       {1, darken(base, 0.55f)}}));
+  // A shallow dish in the middle: the rim shades its top and light catches its lower edge.
+  const Sdf dish = circle(cx, cy, 0.64f * r);
+  c.fill(dish,
+         linear(cx, cy - 0.64f * r, cx, cy + 0.64f * r,
+                {{0, withAlpha(darken(base, 0.2f), 0.5f)},
+                 {0.55f, withAlpha(base, 0.15f)},
+                 {1, withAlpha(lighten(base, 0.12f), 0.4f)}}),
+         0.8f * s);
+  c.fill(intersect(dish, subtract(dish, shift(dish, 0, 5 * s))),
+         withAlpha(darken(base, 0.5f), 0.4f), 1.5f * s);
+  c.fill(intersect(dish, subtract(dish, shift(dish, 0, -4 * s))),
+         withAlpha(lighten(base, 0.5f), 0.4f), 1.2f * s);
+  // Light bouncing back into the lower rim.
+  c.fill(intersect(grow(body, -3 * s), subtract(body, shift(body, 0, -0.14f * r))),
+         withAlpha(lighten(base, 0.55f), 0.45f), 2.5f * s);
+  // Broad soft sheen and a crisp glint.
+  c.fill(ellipse(cx - 0.2f * r, cy - 0.5f * r, 0.56f * r, 0.32f * r),
+         linear(cx, cy - 0.82f * r, cx, cy - 0.18f * r,
+                {{0, hex(0xffffff, 0.75f)}, {1, hex(0xffffff, 0.0f)}}),
+         2 * s);
+  c.fill(ellipse(cx - 0.42f * r, cy - 0.42f * r, 0.11f * r, 0.08f * r), hex(0xffffff, 0.9f),
+         2.5f * s);
+}
+
+Canvas stone(Color base) {
+  Canvas c(256, 256);
+  drawStone(c, 128, 128, 114, base);
+  return c;
+}
+
+Canvas spot() {
+  Canvas c(256, 256);
+  const Sdf ring = outline(circle(128, 128, 108), 5);
+  c.fill(grow(ring, 3), withAlpha(kGold, 0.7f), 6);
+  c.fill(grow(ring, 1.2f), hex(0x4a2c00, 0.45f), 1);
+  c.fill(ring, linear(128, 16, 128, 240,
+                      {{0, kGoldLight}, {0.45f, kGold}, {0.55f, kGoldDeep}, {1, kGoldLight}}));
+  c.fill(intersect(ring, circle(128, 128, 108)), hex(0xffffff, 0.35f), 0.8f);
+  return c;
+}
+
+Canvas turnSign() {
+  Canvas c(128, 128);
+  const Sdf chevron = unite(segment(30, 44, 64, 78, 11), segment(64, 78, 98, 44, 11));
+  c.fill(grow(chevron, 2), withAlpha(kGold, 0.45f), 7);
+  c.fill(shift(chevron, 0, 4), hex(0x3a2400, 0.45f), 3);
+  c.fill(chevron, linear(0, 33, 0, 89, {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDeep}}));
+  c.fill(subtract(chevron, shift(chevron, 0, 3)), hex(0xffffff, 0.6f), 0.8f);
+  return c;
+}
+
+Canvas countdownMask() {
+  Canvas c(300, 300);
+  const Sdf square = roundedRect(150, 150, 104, 104, 46);
+  // Warm light only at the rim: a tinted fill would turn muddy over the blue screen.
+  c.fill(outline(square, 3), withAlpha(kGold, 0.8f), 10);
+  c.fill(square, radial(150, 120, 170, {{0, hex(0xffffff, 0.22f)}, {1, hex(0xfff1c8, 0.1f)}}), 1);
+  c.fill(outline(square, 1.6f), hex(0xffedb8, 0.95f), 0.6f);
+  return c;
+}
+
+Canvas title() {
+  const float w = 1024, h = 320;
+  Canvas c(1024, 320);
+  // Two small boards peek out from behind the plaque, each with a stone on a point.
+  const float tilt = 0.18f, boardSize = 200;
+  const Frame left{128, h / 2, boardSize, -tilt}, right{w - 128, h / 2, boardSize, tilt};
+  drawBoard(c, left, 1.6f);
+  drawBoard(c, right, 1.6f);
+  const Sdf plaque = rectFromEdges(172, 78, w - 172, h - 78, 82);
+  c.fill(shift(plaque, 0, 8), withAlpha(kShadow, 0.5f), 9);
+  c.fill(plaque,
+         linear(0, 78, 0, h - 78, {{0, hex(0x1f5480)}, {0.5f, hex(0x143a60)}, {1, hex(0x0c2644)}}));
+  c.fill(intersect(plaque, rectFromEdges(0, 0, w, h / 2, 0)),
+         linear(0, 78, 0, h / 2, {{0, hex(0xffffff, 0.14f)}, {1, hex(0xffffff, 0.02f)}}), 1);
+  c.fill(outline(grow(plaque, -9), 1.2f), withAlpha(kGold, 0.5f));
+  c.fill(outline(plaque, 3.5f),
+         linear(0, 70, 0, h - 70, {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDeep}}));
+  // Stones sit on the outer corner points left uncovered by the plaque.
+  auto pointAt = [](const Frame& f, int col, int row) {
+    const float cell = f.size / 7;
+    const float u = (col + 0.5f) * cell - f.size / 2, v = (6 - row + 0.5f) * cell - f.size / 2;
+    const float cs = std::cos(f.angle), sn = std::sin(f.angle);
+    return std::pair<float, float>{f.cx + cs * u - sn * v, f.cy + sn * u + cs * v};
+  };
+  for (const auto& [frame, col, row, color] :
+       {std::tuple{left, 0, 6, kBlue}, std::tuple{left, 0, 0, kRed}, std::tuple{right, 6, 6, kRed},
+        std::tuple{right, 6, 0, kBlue}}) {
+    const auto [x, y] = pointAt(frame, col, row);
+    drawStone(c, x, y, 21, color);
+  }
+  return c;
+}
+
+}  // namespace assetgen::art

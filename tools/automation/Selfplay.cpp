@@ -1,0 +1,158 @@
+#include "automation/Selfplay.h"
+
+#include "GameBehaviours.h"
+#include "Gui/InformationManager.h"
+#include "Play/BlockHandler.h"
+#include "Play/BoardHandler.h"
+#include "Play/BoardTopology.h"
+#include "Play/PlaySceneManager.h"
+#include "automation/RuleCheck.h"
+#include "platform/App.h"
+#include "platform/SeededRandom.h"
+#include "platform/headless/HeadlessDevice.h"
+
+namespace automation {
+
+namespace {
+
+using morris::PlaySceneManager;
+
+// Coarse frames while nobody touches the screen: the waits are whole seconds.
+constexpr float kIdleFrame = 0.1f;
+constexpr float kSlideSeconds = 0.5f;
+
+std::string BoardOf(const PlaySceneManager& s) {
+  std::string board(morris::kPointCount, '.');
+  for (int k = 0; k < morris::kPointCount; ++k) {
+    if (morris::byte c = s.BlockColorAt(k)) board[k] = char('0' + c);
+  }
+  return board;
+}
+
+int TokenCount(const std::string& record) {
+  return record.empty() ? 0 : int(std::count(record.begin(), record.end(), ',')) + 1;
+}
+
+std::string LastToken(const std::string& record) {
+  std::size_t comma = record.rfind(',');
+  return comma == std::string::npos ? record : record.substr(comma + 1);
+}
+
+class Game {
+ public:
+  Game(platform::headless::HeadlessDevice& device, platform::SeededRandom& player)
+      : device_(device), player_(player) {}
+
+  // True when the human is to act and nothing is pending on the screen.
+  bool HumanToAct() {
+    PlaySceneManager& s = Screen();
+    return s.meTurn && !s.playPanelImg->touchTarget &&
+           !device_.app().scheduler().IsRunning(s, "ProcessAi");
+  }
+
+  // One random legal action of the human by touch; false when it has none.
+  bool HumanActs() {
+    PlaySceneManager& s = Screen();
+    std::vector<std::pair<int, int>> actions = HumanActions(s);
+    if (actions.empty()) return false;
+    auto [from, to] = actions[player_.Range(0, int(actions.size()))];
+    if (to < 0) {
+      device_.Tap(Pixel(s, from));
+    } else {
+      device_.Drag(Pixel(s, from), Pixel(s, to));
+    }
+    device_.app().Step(kSlideSeconds);
+    return true;
+  }
+
+  PlaySceneManager& Screen() {
+    return *device_.app().Find("SceneManager")->Get<PlaySceneManager>();
+  }
+
+ private:
+  platform::Vec2 Pixel(PlaySceneManager& s, int point) {
+    return device_.ScreenPointOfWorld(s.PointPosition(point));
+  }
+
+  // Taps as (point, -1), drags as (from, to).
+  static std::vector<std::pair<int, int>> HumanActions(PlaySceneManager& s) {
+    std::vector<std::pair<int, int>> actions;
+    for (int k = 0; k < morris::kPointCount; ++k) {
+      morris::byte c = s.BlockColorAt(k);
+      if (s.meRemoveStep != 0) {
+        bool removable = c == s.opponentBlockColor &&
+                         (s.meRemoveStep == 2 || !s.IsNotEmpty_TwoEqualBc(k));
+        if (removable) actions.emplace_back(k, -1);
+      } else if (s.meStep == 1) {
+        if (c == 0) actions.emplace_back(k, -1);
+      } else if (c == s.meBlockColor) {
+        for (int t = 0; t < morris::kPointCount; ++t) {
+          bool reachable = s.meStep == 3 || s.IsNotEmpty_AdjacentEmptyPTbi(k, t);
+          if (t != k && s.IsEmpty(t) && reachable) actions.emplace_back(k, t);
+        }
+      }
+    }
+    return actions;
+  }
+
+  platform::headless::HeadlessDevice& device_;
+  platform::SeededRandom& player_;
+};
+
+}  // namespace
+
+SelfplayReport RunSelfplay(const std::string& sceneDirectory, std::uint64_t seed, int games,
+                           int actionCap) {
+  morris::InformationManager::clickedSection = morris::kOffline1vsAI;
+  platform::BehaviourRegistry registry;
+  morris::RegisterGameBehaviours(registry);
+  platform::headless::HeadlessDevice device(sceneDirectory, registry, seed);
+  platform::SeededRandom player(seed * 7919 + 1);
+  SelfplayReport report;
+  for (int g = 0; g < games; ++g) {
+    device.Open("PlayScene");
+    Game game(device, player);
+    std::string fault;
+    while (fault.empty()) {
+      PlaySceneManager& s = game.Screen();
+      if (s.resultPanel->activeSelf) {
+        bool humanWon = device.app().Find("Canvas3/ResultPanel/ResultText")->text->content == "You Win!";
+        (humanWon ? report.humanWins : report.computerWins) += 1;
+        break;
+      }
+      if (TokenCount(s.sRecord) >= actionCap) {
+        ++report.unfinished;
+        break;
+      }
+      int before = TokenCount(s.sRecord);
+      if (game.HumanToAct()) {
+        if (!game.HumanActs()) {
+          ++report.unfinished;  // a human without a legal action: the rules have no end here
+          break;
+        }
+        if (TokenCount(game.Screen().sRecord) == before) fault = "a touch did not act";
+        continue;
+      }
+      std::string board = BoardOf(s);
+      SideRules computer{s.opponentBlockColor, s.opponentStep, s.opponentRemoveStep,
+                         s.opponentBlockCount};
+      device.app().Step(kIdleFrame);
+      PlaySceneManager& after = game.Screen();
+      if (TokenCount(after.sRecord) > before) {
+        std::string token = LastToken(after.sRecord);
+        fault = token.rfind("o-", 0) == 0 ? CheckAction(board, computer, token.substr(2))
+                                          : "the human acted out of turn";
+      }
+    }
+    PlaySceneManager& s = game.Screen();
+    report.actions += TokenCount(s.sRecord);
+    report.records.push_back(s.sRecord);
+    if (!fault.empty()) {
+      report.faults.push_back("game " + std::to_string(g) + ": " + fault + " in " + s.sRecord);
+    }
+    ++report.games;
+  }
+  return report;
+}
+
+}  // namespace automation
