@@ -28,12 +28,18 @@ class GameWriter {
     for (int i = 0; i < actions; ++i) {
       std::string token = Act(me);
       if (token.empty()) break;
-      record += record.empty() ? opener + token : "," + std::string(me ? "m" : "o") + token;
+      if (record.empty()) {
+        record = opener;
+      } else {
+        record += me ? ",m" : ",o";
+      }
+      record += token;
       // After some actions the same side removes an opposing stone, as after a mill.
       if (random_.Range(0, 4) == 0 && Count(!me) > 0) {
         int victim = PickPoint(Side(!me));
         owner_[victim] = kNone;
-        record += "," + std::string(me ? "m" : "o") + "-r-" + std::to_string(victim);
+        record += me ? ",m-r-" : ",o-r-";
+        record += std::to_string(victim);
       }
       me = !me;
     }

@@ -56,7 +56,9 @@ std::vector<Snapshot> PlayOnThePlayScreen(RecordScreen& screen,
   std::vector<Snapshot> shown;
   for (const RecordToken& token : tokens) {
     platform::CallArgs points;
-    for (std::size_t i = 2; i < token.size(); ++i) points.push_back(std::stoi(token[i]));
+    for (std::size_t i = 2; i < token.size(); ++i) {
+      points.emplace_back(std::in_place_type<int>, std::stoi(token[i]));
+    }
     play.Call(Operation(token), points);
     screen.device.Wait(0.5);
     json state = automation::DescribeGame(screen.app());
