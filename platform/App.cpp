@@ -97,6 +97,7 @@ Node& App::Instantiate(const std::string& templateName, Vec3 position, Vec3 rota
 void App::Destroy(Node& node) {
   if (node.destroyed()) return;
   EndBehaviours(node);
+  pointer_.Forget(node);
   node.MarkDestroyed();
   destroyed_.push_back(&node);
 }
@@ -149,7 +150,10 @@ void App::OpenScreen(const std::string& name) {
 }
 
 void App::CloseScreen() {
-  for (auto& root : screenRoots_) EndBehaviours(*root);
+  for (auto& root : screenRoots_) {
+    EndBehaviours(*root);
+    pointer_.Forget(*root);
+  }
   screenRoots_.clear();
   destroyed_.clear();
 }

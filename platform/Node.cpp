@@ -6,9 +6,7 @@
 
 namespace platform {
 
-std::uint64_t Node::nextId_ = 1;
-
-Node::Node(std::string nodeName) : name(std::move(nodeName)), id_(nextId_++) {}
+Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
 
 Node::~Node() = default;
 

@@ -2,7 +2,6 @@
 // One object of a screen: a named node with a transform and optional parts (picture, text,
 // button, touch-target image, 2D hit area, UI rectangle, canvas, particle effect, sound source)
 // and the behaviours that game code attaches. Nodes form a tree; the screen owns the roots.
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,7 +95,6 @@ class Node {
   bool touchTarget = false;  // a UI image that catches touches
   std::string audioClip;     // the clip of this node's sound source
 
-  std::uint64_t id() const { return id_; }
   bool destroyed() const { return destroyed_; }
   Node* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
@@ -133,8 +131,6 @@ class Node {
   std::unique_ptr<Node> DetachChild(Node& child);
 
  private:
-  static std::uint64_t nextId_;
-  std::uint64_t id_;
   bool destroyed_ = false;
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;

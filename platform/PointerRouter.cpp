@@ -17,13 +17,19 @@ Node* PointerRouter::Receiver(Node* hit) {
   return nullptr;
 }
 
-bool PointerRouter::PressedAlive() const {
-  return pressed_ && pressed_->id() == pressedId_ && !pressed_->destroyed();
+void PointerRouter::Forget(const Node& destroyed) {
+  for (const Node* n = pressed_; n; n = n->parent()) {
+    if (n == &destroyed) {
+      pressed_ = nullptr;
+      dragging_ = false;
+      return;
+    }
+  }
 }
 
 template <class Event>
 void PointerRouter::Send(Event event, Vec2 pixel) {
-  if (!PressedAlive()) return;
+  if (!pressed_) return;
   PointerEvent e{pixel, pressPosition_};
   // Copy the list: a handler may add behaviours or destroy its own node.
   std::vector<Behaviour*> targets;
@@ -31,7 +37,7 @@ void PointerRouter::Send(Event event, Vec2 pixel) {
     if (b->TakesPointer()) targets.push_back(b.get());
   }
   for (Behaviour* b : targets) {
-    if (!PressedAlive()) return;
+    if (!pressed_) return;
     (b->*event)(e);
   }
 }
@@ -39,14 +45,13 @@ void PointerRouter::Send(Event event, Vec2 pixel) {
 void PointerRouter::Down(Vec2 pixel) {
   if (!enabled_) return;
   pressed_ = Receiver(hitTest_(pixel));
-  pressedId_ = pressed_ ? pressed_->id() : 0;
   pressPosition_ = pixel;
   dragging_ = false;
   Send(&Behaviour::OnPointerDown, pixel);
 }
 
 void PointerRouter::Move(Vec2 pixel) {
-  if (!enabled_ || !PressedAlive()) return;
+  if (!enabled_ || !pressed_) return;
   if (!dragging_) {
     float dx = pixel.x - pressPosition_.x, dy = pixel.y - pressPosition_.y;
     if (std::sqrt(dx * dx + dy * dy) < threshold_) return;
@@ -57,15 +62,12 @@ void PointerRouter::Move(Vec2 pixel) {
 }
 
 void PointerRouter::Up(Vec2 pixel) {
-  if (!enabled_ || !PressedAlive()) {
-    pressed_ = nullptr;
-    return;
-  }
+  if (!enabled_ || !pressed_) return;
   Node* released = pressed_;
   bool wasDragging = dragging_;
   Send(&Behaviour::OnPointerUp, pixel);
   if (wasDragging) Send(&Behaviour::OnEndDrag, pixel);
-  bool clicked = released->button && PressedAlive() && Receiver(hitTest_(pixel)) == released;
+  bool clicked = released->button && pressed_ && Receiver(hitTest_(pixel)) == released;
   pressed_ = nullptr;
   dragging_ = false;
   if (clicked) click_(*released);

@@ -3,7 +3,6 @@
 // nearest touch target, drag start after the pointer moved a threshold, drag, and on release the
 // release first, then the drag end. A button clicks when released over itself. Delivery can be
 // switched off, which forgets a press in progress; a destroyed node gets no further events.
-#include <cstdint>
 #include <functional>
 
 #include "platform/Math.h"
@@ -27,13 +26,14 @@ class PointerRouter {
 
   void SetEnabled(bool enabled);
   bool enabled() const { return enabled_; }
+  // A node is going away: a press on it or inside it ends without further events.
+  void Forget(const Node& destroyed);
   bool pressing() const { return pressed_ != nullptr; }
 
  private:
   // The node that takes the events of a hit: the hit node or its nearest ancestor with a
   // button or a pointer-taking behaviour; null when the hit only blocks.
   static Node* Receiver(Node* hit);
-  bool PressedAlive() const;
   template <class Event>
   void Send(Event event, Vec2 pixel);
 
@@ -42,7 +42,6 @@ class PointerRouter {
   float threshold_;
   bool enabled_ = true;
   Node* pressed_ = nullptr;
-  std::uint64_t pressedId_ = 0;
   Vec2 pressPosition_;
   bool dragging_ = false;
 };
