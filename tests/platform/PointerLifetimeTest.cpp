@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/DrawList.h"
 #include "platform/headless/HeadlessDevice.h"
 
 namespace platform {
@@ -63,9 +64,10 @@ TEST_F(PointerLifetime, NodeDestroyedByItsPress_PressForgotten) {
 
 TEST_F(PointerLifetime, ScreenClosedWhileButtonHeld_PressForgotten) {
   Press("Canvas/Button");
-  ASSERT_TRUE(device_->app().pointer().pressing());
+  ASSERT_NE(device_->app().pointer().heldButton(), nullptr);
   device_->Open("Screen");
-  EXPECT_FALSE(device_->app().pointer().pressing());
+  EXPECT_EQ(device_->app().pointer().heldButton(), nullptr);
+  BuildDrawList(device_->app());
   MoveAndRelease();
   EXPECT_FALSE(device_->app().pointer().pressing());
 }
