@@ -16,9 +16,9 @@ void PlaySceneManager::AppendPlacementToken(int point) {
     AppendToken("p", std::to_string(point));
     return;
   }
-  std::string side = meTurn ? "m" : "o";
+  const char* side = meTurn ? "m" : "o";
   if (InformationManager::clickedSection == kOffline1vs1) side = meTurn ? "t1" : "t2";
-  sRecord = side + "-p-" + std::to_string(point);
+  sRecord = std::string(side) + "-p-" + std::to_string(point);
 }
 
 void PlaySceneManager::AppendToken(const std::string& kind, const std::string& points) {
