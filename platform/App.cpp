@@ -288,11 +288,16 @@ Node* App::HitTest(Vec2 pixel) const {
 
 bool App::Animating() const {
   if (tweens_.PlayingCount() > 0) return true;
-  bool bursting = false;
+  bool moving = false;
   for (Node* root : Roots()) {
-    ForEachNode(*root, [&](Node& n) { bursting = bursting || (n.burst && !n.destroyed()); });
+    ForEachNode(*root, [&](Node& n) {
+      if (moving || n.destroyed()) return;
+      moving = n.burst.has_value() ||
+               (n.ActiveInHierarchy() && std::any_of(n.behaviours().begin(), n.behaviours().end(),
+                                                     [](const auto& b) { return b->Animates(); }));
+    });
   }
-  return bursting;
+  return moving;
 }
 
 void App::Step(float deltaSeconds) {

@@ -46,6 +46,7 @@ class App {
   Scheduler& scheduler() { return scheduler_; }
   Tweens& tweens() { return tweens_; }
   PointerRouter& pointer() { return pointer_; }
+  const PointerRouter& pointer() const { return pointer_; }
 
   // Screens.
   const std::string& screenName() const { return screenName_; }
@@ -76,7 +77,8 @@ class App {
   void Step(float deltaSeconds);
   double time() const { return time_; }
   std::uint64_t frame() const { return frame_; }
-  // Something moves on screen, so frames must keep coming.
+  // Something moves on screen (a tween, a particle burst, a behaviour that animates), so
+  // frames must keep coming.
   bool Animating() const;
   std::optional<double> NextTimerDue() const { return scheduler_.NextDue(); }
 

@@ -36,6 +36,9 @@ class Behaviour {
   virtual void Configure(const Settings&) {}
   virtual void Start() {}
   virtual void Update(float /*deltaSeconds*/) {}
+  // True when Update changes what is drawn on every frame (a spinner): the frame loop must
+  // then keep drawing instead of sleeping.
+  virtual bool Animates() const { return false; }
   // The node goes away (its screen closed or it was destroyed).
   virtual void OnDestroy() {}
 

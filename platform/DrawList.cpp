@@ -9,7 +9,12 @@ namespace platform {
 
 namespace {
 
-void AddUi(const Node& n, const View& view, std::vector<DrawCommand>& out) {
+// A held button is drawn this much darker, so a press is seen before the release acts.
+constexpr float kHeldShade = 0.8f;
+
+Color Shaded(Color c, float shade) { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
+
+void AddUi(const Node& n, const View& view, const Node* held, std::vector<DrawCommand>& out) {
   if (!n.activeSelf || n.destroyed()) return;
   if (n.rect) {
     Rect area = view.UiScreenRect(n);
@@ -17,9 +22,12 @@ void AddUi(const Node& n, const View& view, std::vector<DrawCommand>& out) {
       DrawCommand c;
       c.area = area;
       c.rotation = n.localRotation.z;
-      c.color = n.picture->color;
+      c.color = &n == held ? Shaded(n.picture->color, kHeldShade) : n.picture->color;
       c.picture = n.picture->name;
       c.border = n.picture->border;
+      c.borderPixels = float(n.picture->border) * view.PixelsPerCanvasUnit() *
+                       std::min(std::abs(n.localScale.x), std::abs(n.localScale.y));
+      c.preserveAspect = n.picture->preserveAspect;
       out.push_back(c);
     }
     if (n.text && !n.text->content.empty() && n.text->color.a > 0) {
@@ -34,7 +42,7 @@ void AddUi(const Node& n, const View& view, std::vector<DrawCommand>& out) {
       out.push_back(c);
     }
   }
-  for (const auto& child : n.children()) AddUi(*child, view, out);
+  for (const auto& child : n.children()) AddUi(*child, view, held, out);
 }
 
 struct WorldItem {
@@ -94,12 +102,13 @@ std::vector<DrawCommand> BuildDrawList(const App& app) {
     return a.z != b.z ? a.z > b.z : a.order < b.order;
   });
   std::vector<DrawCommand> out;
+  const Node* held = app.pointer().heldButton();
   for (Node* c : canvases) {
-    if (*c->canvasOrder < 0) AddUi(*c, app.view(), out);
+    if (*c->canvasOrder < 0) AddUi(*c, app.view(), held, out);
   }
   for (auto& item : world) out.push_back(std::move(item.command));
   for (Node* c : canvases) {
-    if (*c->canvasOrder >= 0) AddUi(*c, app.view(), out);
+    if (*c->canvasOrder >= 0) AddUi(*c, app.view(), held, out);
   }
   return out;
 }

@@ -19,7 +19,9 @@ struct DrawCommand {
   float rotation = 0;
   Color color;
   std::string picture;
-  int border = 0;
+  int border = 0;          // source pixels per edge of a nine-sliced picture
+  float borderPixels = 0;  // the same edges on screen
+  bool preserveAspect = false;
   std::string text;
   float fontPixels = 0;
   TextAlign align = TextAlign::kCenter;

@@ -42,6 +42,7 @@ Picture ReadPicture(const json& v) {
   p.color = ReadColor(v.value("color", json()), p.color);
   p.size = ReadVec2(v.value("size", json()), p.size);
   p.border = v.value("border", 0);
+  p.preserveAspect = v.value("preserveAspect", false);
   return p;
 }
 

@@ -14,12 +14,14 @@ namespace platform {
 class Behaviour;
 
 // A picture drawn at the node: in the world its size is in local units, in the UI it fills the
-// node's rectangle. Border > 0 draws it nine-sliced with that many source pixels per edge.
+// node's rectangle. Border > 0 draws it nine-sliced with that many source pixels per edge, each
+// as wide as one canvas unit. With preserveAspect it is fitted into the rectangle, centred.
 struct Picture {
   std::string name;
   Color color;
   Vec2 size{100, 100};
   int border = 0;
+  bool preserveAspect = false;
 };
 
 enum class TextAlign { kCenter, kLeft, kRight };

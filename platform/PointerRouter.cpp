@@ -79,4 +79,8 @@ void PointerRouter::SetEnabled(bool enabled) {
   dragging_ = false;
 }
 
+const Node* PointerRouter::heldButton() const {
+  return pressed_ && pressed_->button ? pressed_ : nullptr;
+}
+
 }  // namespace platform

@@ -23,6 +23,8 @@ class PointerRouter {
   void Down(Vec2 pixel);
   void Move(Vec2 pixel);
   void Up(Vec2 pixel);
+  // The button held down right now, or null: drawn pressed.
+  const Node* heldButton() const;
 
   void SetEnabled(bool enabled);
   bool enabled() const { return enabled_; }

@@ -1,7 +1,14 @@
 #include "GameBehaviours.h"
 
 #include "Gui/AdManager.h"
+#include "Gui/AppNameSceneManager.h"
+#include "Gui/AudioButtonHandler.h"
 #include "Gui/AudioManager.h"
+#include "Gui/ComingSoonManager.h"
+#include "Gui/InitLoadSceneManager.h"
+#include "Gui/LoadingImageAnimator.h"
+#include "Gui/RateButtonHandler.h"
+#include "Gui/SectionButtonHandler.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/PlaySceneManager.h"
@@ -20,7 +27,14 @@ void Add(platform::BehaviourRegistry& registry, const char* type) {
 
 void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
   Add<AdManager>(registry, "AdManager");
+  Add<AppNameSceneManager>(registry, "AppNameSceneManager");
+  Add<AudioButtonHandler>(registry, "AudioButtonHandler");
   Add<AudioManager>(registry, "AudioManager");
+  Add<ComingSoonManager>(registry, "ComingSoonManager");
+  Add<InitLoadSceneManager>(registry, "InitLoadSceneManager");
+  Add<LoadingImageAnimator>(registry, "LoadingImageAnimator");
+  Add<RateButtonHandler>(registry, "RateButtonHandler");
+  Add<SectionButtonHandler>(registry, "SectionButtonHandler");
   Add<BlockHandler>(registry, "BlockHandler");
   Add<BoardHandler>(registry, "BoardHandler");
   Add<PlaySceneManager>(registry, "PlaySceneManager");

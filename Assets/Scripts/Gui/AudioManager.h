@@ -4,6 +4,9 @@
 
 namespace morris {
 
+// The sound switch in the preference store: 1 sound on, 0 off.
+inline constexpr const char* kAudioOnOffKey = "AudioOnOff";
+
 class AudioManager : public platform::Behaviour {
  public:
   void Start() override;

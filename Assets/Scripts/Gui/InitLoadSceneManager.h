@@ -1,0 +1,15 @@
+#pragma once
+// The loading screen: keeps the display awake for the run, creates the sound switch on the
+// first launch and applies it, then opens the title screen after a second.
+#include "platform/Behaviour.h"
+
+namespace morris {
+
+class InitLoadSceneManager : public platform::Behaviour {
+ public:
+  void Start() override;
+  // The timed procedure: waits one second, then loads "AppNameScene".
+  void LoadAppNameScene();
+};
+
+}  // namespace morris

@@ -1,0 +1,17 @@
+#pragma once
+// A mode button of the title screen: chooses its game mode (sectionNumber, 1 to 4, set in the
+// layout) and opens the screen that mode starts on.
+#include "platform/Behaviour.h"
+
+namespace morris {
+
+class SectionButtonHandler : public platform::Behaviour {
+ public:
+  SectionButtonHandler();
+  void Configure(const platform::Settings& settings) override;
+  void ClickSectionButton();
+
+  int sectionNumber = 0;
+};
+
+}  // namespace morris

@@ -1,0 +1,83 @@
+#include "Game.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <random>
+
+#include "GameBehaviours.h"
+#include "automation/ScriptRunner.h"
+#include "platform/sdl/AppIdentity.h"
+#include "platform/sdl/Screenshot.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kFirstScreen = "InitLoadScene";
+constexpr const char* kTitle = "Nine Men's Morris";
+
+std::string AssetPath(const std::string& folder) {
+  return std::string(MORRIS_ASSET_DIR) + "/" + folder;
+}
+
+// The fonts sit next to the game, where the build copies them.
+std::string FontDirectory() {
+  char* base = SDL_GetBasePath();
+  std::string directory = base ? std::string(base) + "fonts" : "fonts";
+  SDL_free(base);
+  return directory;
+}
+
+std::string PrefsFile(const std::string& dataDirectory) {
+  std::string directory = dataDirectory;
+  if (directory.empty()) {
+    char* user = SDL_GetPrefPath(platform::sdl::kOrganisation, platform::sdl::kApplication);
+    directory = user ? user : ".";
+    SDL_free(user);
+  }
+  std::filesystem::create_directories(directory);
+  return (std::filesystem::path(directory) / "prefs.db").string();
+}
+
+std::uint64_t FreshSeed() {
+  std::random_device entropy;
+  return std::uint64_t(entropy()) << 32 | entropy();
+}
+
+platform::BehaviourRegistry GameRegistry() {
+  platform::BehaviourRegistry registry;
+  morris::RegisterGameBehaviours(registry);
+  return registry;
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options)
+    : prefs_(PrefsFile(options.dataDirectory)),
+      audio_(AssetPath("Audio")),
+      random_(FreshSeed()),
+      registry_(GameRegistry()),
+      layouts_(AssetPath("Scenes"), registry_),
+      app_(platform::Services{audio_, prefs_, random_, system_, room_}, layouts_),
+      window_(kTitle, options.width, options.height),
+      renderer_(window_.renderer(), AssetPath("Art"), FontDirectory()),
+      loop_(window_, renderer_, system_, app_) {
+  app_.LoadScreen(kFirstScreen);
+}
+
+void Game::Play() { loop_.Run(); }
+
+void Game::PlayScript(std::vector<automation::Command> commands) {
+  std::string pendingShot;
+  automation::ScriptRunner runner(std::move(commands),
+                                  [&pendingShot](const std::string& path) { pendingShot = path; });
+  loop_.RunScripted([&runner](platform::App& app) { return runner.BeforeFrame(app); },
+                    [&] {
+                      if (pendingShot.empty()) return;
+                      platform::sdl::SaveScreenshot(window_.renderer(), pendingShot);
+                      pendingShot.clear();
+                    });
+}
+
+}  // namespace game

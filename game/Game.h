@@ -1,0 +1,47 @@
+#pragma once
+// One run of the game with everything it is made of: the SDL libraries, the device services,
+// the layouts with every behaviour type, the app, the window, the renderer and the frame loop.
+// It opens on the loading screen.
+#include <string>
+#include <vector>
+
+#include "GameOptions.h"
+#include "automation/Script.h"
+#include "platform/App.h"
+#include "platform/SeededRandom.h"
+#include "platform/sdl/DisconnectedRoom.h"
+#include "platform/sdl/MainLoop.h"
+#include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SqlitePrefs.h"
+#include "platform/sdl/Window.h"
+
+namespace game {
+
+class Game {
+ public:
+  explicit Game(const GameOptions& options);
+
+  // Played by hand until the window closes or the game quits.
+  void Play();
+  // Played by a script; a fault a finger could not produce throws automation::ScriptError.
+  void PlayScript(std::vector<automation::Command> commands);
+
+ private:
+  platform::sdl::SdlRuntime runtime_;
+  platform::sdl::SqlitePrefs prefs_;
+  platform::sdl::MixerAudio audio_;
+  platform::SeededRandom random_;
+  platform::sdl::SdlSystem system_;
+  platform::sdl::DisconnectedRoom room_;
+  platform::BehaviourRegistry registry_;
+  platform::Layouts layouts_;
+  platform::App app_;
+  platform::sdl::Window window_;
+  platform::sdl::Renderer renderer_;
+  platform::sdl::MainLoop loop_;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The game's command line, which only automation uses:
+//   --script FILE   play FILE (the automation script language), then quit
+//   --data DIR      keep the preference store in DIR instead of the user's data folder
+//   --size WxH      the window's size in window units (default 540x1200)
+#include <stdexcept>
+#include <string>
+
+namespace game {
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct GameOptions {
+  std::string script;
+  std::string dataDirectory;
+  int width = 540;
+  int height = 1200;
+};
+
+GameOptions ParseGameOptions(int argc, const char* const* argv);
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "platform/sdl/InputTranslator.h"
+
+#include "platform/App.h"
+
+namespace platform::sdl {
+
+namespace {
+
+using Kind = InputAction::Kind;
+
+InputAction Pointer(Kind kind, float x, float y, Vec2 scale) {
+  return {kind, {x * scale.x, y * scale.y}};
+}
+
+}  // namespace
+
+std::optional<InputAction> InputTranslator::Translate(const SDL_Event& e, Vec2 pixelScale,
+                                                      Vec2 outputSize) {
+  switch (e.type) {
+    case SDL_QUIT:
+      return InputAction{Kind::kQuit, {}};
+    case SDL_KEYDOWN:
+      if (e.key.repeat) return std::nullopt;
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+        return InputAction{Kind::kBack, {}};
+      }
+      return std::nullopt;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const SDL_MouseButtonEvent& b = e.button;
+      if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return std::nullopt;
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (down == mouseDown_) return std::nullopt;
+      mouseDown_ = down;
+      return Pointer(down ? Kind::kDown : Kind::kUp, float(b.x), float(b.y), pixelScale);
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return std::nullopt;
+      return Pointer(Kind::kMove, float(e.motion.x), float(e.motion.y), pixelScale);
+    case SDL_FINGERDOWN:
+      if (finger_) return std::nullopt;
+      finger_ = e.tfinger.fingerId;
+      return Pointer(Kind::kDown, e.tfinger.x, e.tfinger.y, outputSize);
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (finger_ != e.tfinger.fingerId) return std::nullopt;
+      bool up = e.type == SDL_FINGERUP;
+      if (up) finger_.reset();
+      return Pointer(up ? Kind::kUp : Kind::kMove, e.tfinger.x, e.tfinger.y, outputSize);
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+bool Deliver(const InputAction& action, App& app) {
+  switch (action.kind) {
+    case Kind::kDown:
+      app.PointerDown(action.pixel);
+      break;
+    case Kind::kMove:
+      app.PointerMove(action.pixel);
+      break;
+    case Kind::kUp:
+      app.PointerUp(action.pixel);
+      break;
+    case Kind::kBack:
+      app.BackKey();
+      break;
+    case Kind::kQuit:
+      return false;
+  }
+  return true;
+}
+
+}  // namespace platform::sdl

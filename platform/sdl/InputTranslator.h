@@ -1,0 +1,38 @@
+#pragma once
+// Turns SDL's input events into what the app takes: one pointer in output pixels (the left
+// mouse button, or the first finger down on a touch screen) and the back key (Escape on a
+// desktop, the phone's back button). Mouse events that SDL makes up from touches are dropped,
+// so a tap is not seen twice.
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/Math.h"
+
+namespace platform {
+class App;
+}
+
+namespace platform::sdl {
+
+struct InputAction {
+  enum class Kind { kDown, kMove, kUp, kBack, kQuit };
+  Kind kind;
+  Vec2 pixel;
+};
+
+class InputTranslator {
+ public:
+  // `pixelScale` turns window units into output pixels; `outputSize` scales touch positions,
+  // which SDL gives as fractions of the window.
+  std::optional<InputAction> Translate(const SDL_Event& event, Vec2 pixelScale, Vec2 outputSize);
+
+ private:
+  bool mouseDown_ = false;
+  std::optional<SDL_FingerID> finger_;
+};
+
+// Hands a translated action to the app; false when the action asks to close the game.
+bool Deliver(const InputAction& action, App& app);
+
+}  // namespace platform::sdl

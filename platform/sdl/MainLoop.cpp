@@ -1,0 +1,72 @@
+#include "platform/sdl/MainLoop.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/DrawList.h"
+
+namespace platform::sdl {
+
+namespace {
+
+double Seconds(Uint64 ticks) { return double(ticks) / double(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
+
+MainLoop::MainLoop(Window& window, Renderer& renderer, SdlSystem& system, App& app)
+    : window_(window), renderer_(renderer), system_(system), app_(app) {}
+
+bool MainLoop::PumpEvents() {
+  int width = 0, height = 0;
+  window_.OutputSize(width, height);
+  Vec2 scale = window_.PixelScale();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    auto action = input_.Translate(event, scale, {float(width), float(height)});
+    if (action && !Deliver(*action, app_)) closed_ = true;
+  }
+  return !closed_;
+}
+
+void MainLoop::Frame(double stepSeconds, const std::function<void()>& afterDraw) {
+  window_.OutputSize(app_.view().width, app_.view().height);
+  app_.Step(float(stepSeconds));
+  renderer_.Draw(BuildDrawList(app_), app_.background());
+  if (afterDraw) afterDraw();
+  window_.Present();
+}
+
+void MainLoop::SleepUntilNeeded(const IdleWait& wait) {
+  if (wait.untilInput) {
+    SDL_WaitEvent(nullptr);
+  } else {
+    // Rounded up: waking a little late fires the timer in the next frame, a little early
+    // would cost a frame of spinning.
+    SDL_WaitEventTimeout(nullptr, int(std::ceil(wait.seconds * 1000)));
+  }
+}
+
+void MainLoop::Run() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  std::optional<IdleWait> slept;
+  while (PumpEvents() && !Ending()) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    Frame(FrameStep(Seconds(start - last), slept));
+    last = start;
+    if (Ending()) break;
+    // Without vsync (a software renderer) frames would come as fast as they can be drawn.
+    double spent = Seconds(SDL_GetPerformanceCounter() - start);
+    if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
+    slept = PlanIdleWait(app_.Animating(), SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT),
+                         app_.NextTimerDue());
+    if (slept) SleepUntilNeeded(*slept);
+  }
+}
+
+void MainLoop::RunScripted(const std::function<bool(App&)>& beforeFrame,
+                           const std::function<void()>& afterDraw) {
+  while (PumpEvents() && !Ending() && beforeFrame(app_)) Frame(kFrameSeconds, afterDraw);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,42 @@
+#pragma once
+// The game's one frame loop: read input, step the app, draw its draw list, present. A played
+// run steps by the real time passed and sleeps while nothing moves and no timer is near (see
+// FramePacing); a scripted run steps a fixed 1/60 s a frame and never sleeps, so a script
+// plays alike on any machine. Either ends when the window closes or the game quits.
+#include <functional>
+
+#include "platform/App.h"
+#include "platform/FramePacing.h"
+#include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/Window.h"
+
+namespace platform::sdl {
+
+class MainLoop {
+ public:
+  MainLoop(Window& window, Renderer& renderer, SdlSystem& system, App& app);
+
+  void Run();
+  // `beforeFrame` feeds scripted input before each frame and returns false when the script is
+  // over; `afterDraw` sees each frame drawn, before it is presented.
+  void RunScripted(const std::function<bool(App&)>& beforeFrame,
+                   const std::function<void()>& afterDraw);
+
+ private:
+  // Hands waiting events to the app; false once the window was closed.
+  bool PumpEvents();
+  void Frame(double stepSeconds, const std::function<void()>& afterDraw = {});
+  void SleepUntilNeeded(const IdleWait& wait);
+  bool Ending() const { return closed_ || system_.quitRequested(); }
+
+  Window& window_;
+  Renderer& renderer_;
+  SdlSystem& system_;
+  App& app_;
+  InputTranslator input_;
+  bool closed_ = false;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,110 @@
+#include "platform/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/NineSlice.h"
+#include "platform/sdl/TextLayout.h"
+
+namespace platform::sdl {
+
+namespace {
+
+// A text that still overflows after this many smaller settings overflows a little.
+constexpr int kFitAttempts = 3;
+
+Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+void Tint(SDL_Texture* texture, Color color) {
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+Vec2 TextureSize(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return {float(w), float(h)};
+}
+
+// The largest rectangle of the texture's shape inside `area`, centred.
+Rect FitKeepingShape(Vec2 size, const Rect& area) {
+  if (size.x <= 0 || size.y <= 0) return area;
+  float scale = std::min(area.w / size.x, area.h / size.y);
+  float w = size.x * scale, h = size.y * scale;
+  return {area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const std::string& artDirectory,
+                   const std::string& fontDirectory)
+    : renderer_(renderer), pictures_(renderer, artDirectory), texts_(renderer, fontDirectory) {}
+
+void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) {
+  SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
+                         Channel(background.b), 255);
+  SDL_RenderClear(renderer_);
+  for (const DrawCommand& c : commands) {
+    if (c.kind == DrawCommand::Kind::kPicture) {
+      DrawPicture(c);
+    } else {
+      DrawText(c);
+    }
+  }
+  texts_.EndFrame();
+}
+
+void Renderer::DrawPicture(const DrawCommand& c) {
+  SDL_Texture* texture = pictures_.Get(c.picture);
+  if (!texture) {
+    SDL_Texture* placeholder = pictures_.Placeholder();
+    if (!placeholder) return;
+    Tint(placeholder, c.color);
+    DrawSliced(placeholder, TextureCache::kPlaceholderBorder, c.area,
+               TextureCache::kPlaceholderBorder);
+    return;
+  }
+  Tint(texture, c.color);
+  if (c.border > 0) {
+    DrawSliced(texture, float(c.border), c.area, c.borderPixels);
+  } else {
+    DrawWhole(texture, c.preserveAspect ? FitKeepingShape(TextureSize(texture), c.area) : c.area,
+              c.rotation);
+  }
+}
+
+void Renderer::DrawSliced(SDL_Texture* texture, float sourceBorder, const Rect& area,
+                          float border) {
+  for (const SlicePiece& piece : NineSlice(TextureSize(texture), sourceBorder, area, border)) {
+    SDL_Rect source{int(piece.source.x), int(piece.source.y), int(piece.source.w),
+                    int(piece.source.h)};
+    SDL_FRect target = ToSdl(piece.target);
+    SDL_RenderCopyF(renderer_, texture, &source, &target);
+  }
+}
+
+void Renderer::DrawWhole(SDL_Texture* texture, const Rect& area, float rotation) {
+  SDL_FRect target = ToSdl(area);
+  // Angles turn counter-clockwise on screen, SDL's clockwise.
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -double(rotation), nullptr,
+                    SDL_FLIP_NONE);
+}
+
+void Renderer::DrawText(const DrawCommand& c) {
+  int pixels = int(std::lround(c.fontPixels));
+  for (int attempt = 0; attempt < kFitAttempts; ++attempt) {
+    int fitting =
+        FittingFontPixels(pixels, float(texts_.Measure(c.text, pixels, c.bold)), c.area.w);
+    if (fitting == pixels) break;
+    pixels = fitting;
+  }
+  const RenderedText* text = texts_.Get(c.text, pixels, c.bold, c.color);
+  if (!text) return;
+  SDL_SetTextureAlphaMod(text->texture, Channel(c.color.a));
+  SDL_FRect target = ToSdl(PlaceText(c.area, {float(text->width), float(text->height)}, c.align));
+  SDL_RenderCopyF(renderer_, text->texture, nullptr, &target);
+}
+
+}  // namespace platform::sdl

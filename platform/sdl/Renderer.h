@@ -1,0 +1,32 @@
+#pragma once
+// Draws a frame's draw list and nothing else: pictures (tinted, faded, rotated about their
+// centre, nine-sliced, fitted to keep their shape) and texts, in the list's order, over the
+// screen's background colour. A picture without a file shows as a placeholder frame.
+#include <string>
+#include <vector>
+
+#include "platform/DrawList.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace platform::sdl {
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, const std::string& artDirectory,
+           const std::string& fontDirectory);
+
+  void Draw(const std::vector<DrawCommand>& commands, Color background);
+
+ private:
+  void DrawPicture(const DrawCommand& command);
+  void DrawSliced(SDL_Texture* texture, float sourceBorder, const Rect& area, float border);
+  void DrawWhole(SDL_Texture* texture, const Rect& area, float rotation);
+  void DrawText(const DrawCommand& command);
+
+  SDL_Renderer* renderer_;
+  TextureCache pictures_;
+  TextCache texts_;
+};
+
+}  // namespace platform::sdl

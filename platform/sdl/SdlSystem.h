@@ -1,0 +1,20 @@
+#pragma once
+// The device's own services through SDL: keeping the display awake, opening links with the
+// system's handler, and the request to end the game, which the frame loop reads.
+#include "platform/System.h"
+
+namespace platform::sdl {
+
+class SdlSystem : public System {
+ public:
+  void KeepAwake(bool on) override;
+  void OpenUrl(const std::string& url) override;
+  void Quit() override { quitRequested_ = true; }
+  std::string PackageId() const override;
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  bool quitRequested_ = false;
+};
+
+}  // namespace platform::sdl

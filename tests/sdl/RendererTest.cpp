@@ -1,0 +1,109 @@
+// The renderer drawing into an off-screen surface: tints, fades, placeholders and texts.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/sdl/Renderer.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr int kWidth = 240, kHeight = 120;
+const Color kBackground{0, 0, 0, 1};
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(TTF_Init(), 0);
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    target_ = SDL_CreateSoftwareRenderer(surface_.get());
+    ASSERT_NE(target_, nullptr);
+    renderer_ = std::make_unique<Renderer>(target_, std::string(MORRIS_ASSET_DIR) + "/Art",
+                                           MORRIS_FONT_DIR);
+  }
+  void TearDown() override {
+    renderer_.reset();
+    SDL_DestroyRenderer(target_);
+    TTF_Quit();
+  }
+
+  void Draw(const std::vector<DrawCommand>& commands) { renderer_->Draw(commands, kBackground); }
+
+  SDL_Color Pixel(int x, int y) const {
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  // Pixels in a column range that differ from the background.
+  int LitPixels(int fromX, int toX) const {
+    int lit = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = fromX; x < toX; ++x) lit += Pixel(x, y).r > 40;
+    }
+    return lit;
+  }
+
+  SurfacePtr surface_;
+  SDL_Renderer* target_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+DrawCommand Picture(const std::string& name, Rect area, Color color) {
+  DrawCommand c;
+  c.picture = name;
+  c.area = area;
+  c.color = color;
+  return c;
+}
+
+DrawCommand Text(const std::string& text, TextAlign align) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::kText;
+  c.text = text;
+  c.area = {0, 0, kWidth, kHeight};
+  c.fontPixels = 40;
+  c.align = align;
+  return c;
+}
+
+TEST_F(RendererTest, WhitePicture_FillsItsAreaWithTintAndAlpha) {
+  Draw({Picture("white", {20, 20, 60, 40}, {1, 0, 0, 1}),
+        Picture("white", {100, 20, 60, 40}, {0, 1, 0, 0.5f})});
+  SDL_Color red = Pixel(50, 40), green = Pixel(130, 40), outside = Pixel(10, 10);
+  EXPECT_EQ(red.r, 255);
+  EXPECT_EQ(red.g, 0);
+  EXPECT_NEAR(green.g, 128, 2);
+  EXPECT_EQ(green.r, 0);
+  EXPECT_EQ(outside.r + outside.g + outside.b, 0);
+}
+
+TEST_F(RendererTest, MissingPicture_DrawsAPlaceholderInItsPlace) {
+  Draw({Picture("no_such_picture", {40, 20, 160, 80}, {1, 1, 1, 1})});
+  SDL_Color middle = Pixel(120, 60);
+  EXPECT_GT(middle.r, 60);
+  EXPECT_GT(middle.r, middle.g);
+  EXPECT_EQ(LitPixels(0, 30), 0);
+}
+
+struct AlignCase {
+  TextAlign align;
+  int litFrom, litTo;  // the third of the width where the text must be
+};
+
+TEST_F(RendererTest, Text_DrawnWhereItsAlignmentSays) {
+  for (AlignCase c : {AlignCase{TextAlign::kLeft, 0, 80}, AlignCase{TextAlign::kCenter, 80, 160},
+                      AlignCase{TextAlign::kRight, 160, 240}}) {
+    Draw({Text("Mill", c.align)});
+    EXPECT_GT(LitPixels(c.litFrom, c.litTo), 100) << int(c.align);
+    EXPECT_EQ(LitPixels(0, kWidth), LitPixels(c.litFrom, c.litTo)) << int(c.align);
+  }
+}
+
+TEST_F(RendererTest, TextWiderThanArea_SetSmallerToStayInside) {
+  DrawCommand long_text = Text("Remove opponent stone", TextAlign::kCenter);
+  long_text.area = {60, 0, 120, kHeight};
+  Draw({long_text});
+  EXPECT_GT(LitPixels(60, 180), 50);
+  EXPECT_EQ(LitPixels(0, 58) + LitPixels(182, kWidth), 0);
+}
+
+}  // namespace
+}  // namespace platform::sdl
