@@ -56,7 +56,7 @@ platform::BehaviourRegistry GameRegistry() {
 Game::Game(const GameOptions& options)
     : prefs_(PrefsFile(options.dataDirectory)),
       audio_(AssetPath("Audio")),
-      random_(FreshSeed()),
+      random_(options.seed.value_or(FreshSeed())),
       registry_(GameRegistry()),
       layouts_(AssetPath("Scenes"), registry_),
       app_(platform::Services{audio_, prefs_, random_, system_, room_}, layouts_),

@@ -41,6 +41,13 @@ GameOptions ParseGameOptions(int argc, const char* const* argv) {
       options.dataDirectory = value;
     } else if (name == "--size") {
       ParseSize(value, options);
+    } else if (name == "--seed") {
+      std::uint64_t seed = 0;
+      auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (error != std::errc() || end != value.data() + value.size()) {
+        throw UsageError("--seed: \"" + value + "\" is not a whole number");
+      }
+      options.seed = seed;
     } else {
       throw UsageError("unknown option \"" + name + "\"");
     }

@@ -3,6 +3,9 @@
 //   --script FILE   play FILE (the automation script language), then quit
 //   --data DIR      keep the preference store in DIR instead of the user's data folder
 //   --size WxH      the window's size in window units (default 540x1200)
+//   --seed S        draw from a seeded random source, so a script meets the same game every run
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +20,7 @@ struct GameOptions {
   std::string dataDirectory;
   int width = 540;
   int height = 1200;
+  std::optional<std::uint64_t> seed;
 };
 
 GameOptions ParseGameOptions(int argc, const char* const* argv);

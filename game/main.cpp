@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: morris [--script FILE] [--data DIR] [--size WxH]\n";
+constexpr const char* kUsage =
+    "usage: morris [--script FILE] [--data DIR] [--size WxH] [--seed S]\n";
 
 std::vector<automation::Command> ReadScript(const std::string& path) {
   std::ifstream file(path);

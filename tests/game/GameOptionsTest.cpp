@@ -17,12 +17,15 @@ TEST(GameOptions, None_PlayedByHandInDefaultWindow) {
   GameOptions options = Parse({});
   EXPECT_TRUE(options.script.empty());
   EXPECT_TRUE(options.dataDirectory.empty());
+  EXPECT_FALSE(options.seed.has_value());
   EXPECT_EQ(options.width, 540);
   EXPECT_EQ(options.height, 1200);
 }
 
 TEST(GameOptions, All_Read) {
-  GameOptions options = Parse({"--size", "720x1280", "--script", "a.script", "--data", "dir"});
+  GameOptions options =
+      Parse({"--size", "720x1280", "--script", "a.script", "--data", "dir", "--seed", "11"});
+  EXPECT_EQ(options.seed, 11u);
   EXPECT_EQ(options.script, "a.script");
   EXPECT_EQ(options.dataDirectory, "dir");
   EXPECT_EQ(options.width, 720);
@@ -32,7 +35,8 @@ TEST(GameOptions, All_Read) {
 TEST(GameOptions, Faulty_RefusedWithUsageError) {
   const std::vector<std::vector<const char*>> faulty = {
       {"--size", "540"},   {"--size", "0x100"}, {"--size", "12x"},  {"--size", "ax10"},
-      {"--size", "5x5x5"}, {"--script"},        {"--colour", "red"}};
+      {"--size", "5x5x5"}, {"--script"},        {"--colour", "red"},
+      {"--seed", "-1"},    {"--seed", "x"}};
   for (const auto& words : faulty) {
     EXPECT_THROW(Parse(words), UsageError) << words[0] << " " << (words.size() > 1 ? words[1] : "");
   }

@@ -1,11 +1,12 @@
-# Plays smoke.script in the game window under a virtual X server, then checks that the game
+# Plays a script in the game window under a virtual X server, then checks that the game
 # ended by itself, kept its preferences in the given folder, and drew every screenshot.
-# Called by CTest with GAME, CHECKER, XVFB_RUN, SCRIPT and WORK defined.
+# Called by CTest with GAME, CHECKER, XVFB_RUN, SCRIPT and WORK defined, and GAME_ARGS
+# (further options of the game, separated by ";") where a run needs them.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
   COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1400x24"
-          "${GAME}" --script "${SCRIPT}" --data "${WORK}/data" --size 540x1200
+          "${GAME}" --script "${SCRIPT}" --data "${WORK}/data" --size 540x1200 ${GAME_ARGS}
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
