@@ -13,6 +13,11 @@ void AdManager::Configure(const platform::Settings& settings) {
 
 void AdManager::Start() { app().KeepAlive(node()); }
 
+void AdManager::ShowBannersFor(bool confirmPanelOpen) {
+  adaptiveBannerShown = !confirmPanelOpen;
+  recBannerShown = confirmPanelOpen;
+}
+
 void AdManager::ShowInterstitial() { HandleOnInterstitialClosed(); }
 
 void AdManager::HandleOnInterstitialClosed() { app().LoadScreen("AppNameScene"); }

@@ -17,6 +17,8 @@ class AdManager : public platform::Behaviour {
   void HideAdaptiveBanner() { adaptiveBannerShown = false; }
   void ShowRecBanner() { recBannerShown = true; }
   void HideRecBanner() { recBannerShown = false; }
+  // A confirmation panel trades the bottom banner for the centre one while it is open.
+  void ShowBannersFor(bool confirmPanelOpen);
   void ShowInterstitial();
   void HandleOnInterstitialClosed();
 

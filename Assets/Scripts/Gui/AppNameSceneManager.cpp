@@ -28,10 +28,7 @@ void AppNameSceneManager::Configure(const platform::Settings& settings) {
 
 void AppNameSceneManager::Start() {
   if (platform::Node* ads = app().Find("AdManager")) adManager = ads->Get<AdManager>();
-  if (adManager) {
-    adManager->ShowAdaptiveBanner();
-    adManager->HideRecBanner();
-  }
+  if (adManager) adManager->ShowBannersFor(false);
   platform::Node* appName = app().Find("Canvas2/AppName");
   appName->rect->sizeDelta = {kAppNameWidthShare * app().view().CanvasWidth(), kAppNameHeight};
   confirmPanel = app().Find("ConfirmPanel");
@@ -45,15 +42,7 @@ void AppNameSceneManager::Update(float) {
 void AppNameSceneManager::ToggleConfirmPanel() {
   bool opening = !confirmPanel->activeSelf;
   if (opening) app().audio().Play(confirmPanelAudioClip);
-  if (adManager) {
-    if (opening) {
-      adManager->HideAdaptiveBanner();
-      adManager->ShowRecBanner();
-    } else {
-      adManager->ShowAdaptiveBanner();
-      adManager->HideRecBanner();
-    }
-  }
+  if (adManager) adManager->ShowBannersFor(opening);
   confirmPanel->activeSelf = opening;
 }
 

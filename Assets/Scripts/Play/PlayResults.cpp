@@ -54,20 +54,10 @@ void PlaySceneManager::IncreaseResultCounter(bool win) {
 }
 
 void PlaySceneManager::ToggleConfirmPanel() {
-  if (confirmPanel->activeSelf) {
-    if (adManager) {
-      adManager->ShowAdaptiveBanner();
-      adManager->HideRecBanner();
-    }
-    confirmPanel->activeSelf = false;
-    return;
-  }
-  PlayOneShot(confirmPanelAc);
-  if (adManager) {
-    adManager->HideAdaptiveBanner();
-    adManager->ShowRecBanner();
-  }
-  confirmPanel->activeSelf = true;
+  bool opening = !confirmPanel->activeSelf;
+  if (opening) PlayOneShot(confirmPanelAc);
+  if (adManager) adManager->ShowBannersFor(opening);
+  confirmPanel->activeSelf = opening;
 }
 
 void PlaySceneManager::ClickConfirmYesButton() {

@@ -11,10 +11,7 @@ namespace morris {
 
 void PlaySceneManager::Start() {
   if (platform::Node* ads = app().Find("AdManager")) adManager = ads->Get<AdManager>();
-  if (adManager) {
-    adManager->ShowAdaptiveBanner();
-    adManager->HideRecBanner();
-  }
+  if (adManager) adManager->ShowBannersFor(false);
   resultPanel = app().Find("ResultPanel");
   resultPanel->activeSelf = false;
   confirmPanel = app().Find("ConfirmPanel");
