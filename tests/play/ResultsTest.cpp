@@ -39,6 +39,8 @@ TEST_F(Results, EachResultRaisesItsModesCounterOnce) {
     EXPECT_EQ(app().prefs().GetInt(c.key), 1) << c.key;
     EXPECT_EQ(app().prefs().All().size(), 1u) << c.key;
     EXPECT_EQ(Played(c.win ? "win" : "lose"), 1);
+    EXPECT_EQ(app().Find("Canvas3/ResultPanel/ResultBanner")->picture->name,
+              c.win ? "result_win" : "result_lose");
     EXPECT_NE(app().Find(c.win ? "WinEffect" : "LoseEffect"), nullptr);
   }
 }

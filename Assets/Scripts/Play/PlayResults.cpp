@@ -37,6 +37,9 @@ void PlaySceneManager::ShowResult(bool win) {
   if (resultPanel->activeSelf) return;
   resultPanel->activeSelf = true;
   app().Find("Canvas3/ResultPanel/ResultText")->text->content = win ? "You Win!" : "You Lose!";
+  if (platform::Node* banner = resultPanel->Child("ResultBanner")) {
+    banner->picture->name = win ? winBanner : loseBanner;
+  }
   SetInstruction("");
   instrText->SetParent(*resultPanel);
   CloseCountdown();

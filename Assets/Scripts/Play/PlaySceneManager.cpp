@@ -47,6 +47,8 @@ void PlaySceneManager::Configure(const platform::Settings& settings) {
   removeEffect = settings.String("removeEffect");
   winEffect = settings.String("winEffect");
   loseEffect = settings.String("loseEffect");
+  winBanner = settings.String("winBanner");
+  loseBanner = settings.String("loseBanner");
   clickBoardAc = settings.String("clickBoardAc");
   removeBlockAc = settings.String("removeBlockAc");
   threeBlockAc = settings.String("threeBlockAc");

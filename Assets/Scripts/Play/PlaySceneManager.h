@@ -137,6 +137,7 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions, publ
   // --- Assets named in the layout ---
   std::vector<std::string> blockSprites;  // picture of colour 1, then colour 2
   std::string blockTemplate, boardTemplate, removeEffect, winEffect, loseEffect;
+  std::string winBanner, loseBanner;  // the result panel's ribbon
   std::string clickBoardAc, removeBlockAc, threeBlockAc, errorAc, confirmPanelAc, winAc, loseAc;
 
  private:
