@@ -23,9 +23,7 @@ Node* FindByName(Node& root, const std::string& name) {
   return nullptr;
 }
 
-bool TakesTouches(const Node& n) {
-  return n.touchTarget || n.button.has_value();
-}
+bool TakesTouches(const Node& n) { return n.touchTarget || n.button.has_value(); }
 
 // The topmost touch-taking UI node under a canvas point: later siblings draw over earlier ones.
 Node* HitUi(Node& node, const View& view, Vec2 pixel) {
@@ -273,7 +271,8 @@ Node* App::HitTest(Vec2 pixel) const {
     ForEachNode(*root, [&](Node& n) {
       if (!n.hitArea || !n.hitArea->enabled || !n.ActiveInHierarchy()) return;
       Vec3 at = n.WorldPosition();
-      float radius = n.hitArea->radius * std::max(std::abs(n.localScale.x), std::abs(n.localScale.y));
+      float radius =
+          n.hitArea->radius * std::max(std::abs(n.localScale.x), std::abs(n.localScale.y));
       float dx = world.x - at.x, dy = world.y - at.y;
       if (dx * dx + dy * dy > radius * radius) return;
       if (!nearest || at.z < nearestZ) {

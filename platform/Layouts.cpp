@@ -52,7 +52,9 @@ Text ReadText(const json& v) {
   t.fontSize = v.value("size", t.fontSize);
   t.color = ReadColor(v.value("color", json()), t.color);
   std::string align = v.value("align", "center");
-  t.align = align == "left" ? TextAlign::kLeft : align == "right" ? TextAlign::kRight : TextAlign::kCenter;
+  t.align = align == "left"    ? TextAlign::kLeft
+            : align == "right" ? TextAlign::kRight
+                               : TextAlign::kCenter;
   t.bold = v.value("bold", false);
   return t;
 }
@@ -129,7 +131,8 @@ std::unique_ptr<Node> Layouts::Build(const json& entry, const std::string& where
     if (entry.contains("text")) node->text = ReadText(entry["text"]);
     if (entry.contains("button")) {
       const auto& b = entry["button"];
-      node->button = Button{b.value("interactable", true), b.value("target", ""), b.value("method", "")};
+      node->button =
+          Button{b.value("interactable", true), b.value("target", ""), b.value("method", "")};
     }
     if (entry.contains("hitArea")) {
       const auto& h = entry["hitArea"];

@@ -57,7 +57,8 @@ Node* Node::FindPath(const std::string& path) {
   std::size_t start = 0;
   while (current && start <= path.size()) {
     std::size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string part =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     current = current->Child(part);
     if (slash == std::string::npos) break;
     start = slash + 1;

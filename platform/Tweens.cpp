@@ -53,7 +53,8 @@ void Write(Node& n, TweenProperty p, Vec3 v) {
 std::uint64_t Tweens::Play(Node& target, std::vector<TweenStep> steps,
                            std::function<void()> onComplete) {
   std::uint64_t id = nextId_++;
-  tweens_.push_back({id, &target, std::move(steps), 0, 0, {}, false, frame_, std::move(onComplete)});
+  tweens_.push_back(
+      {id, &target, std::move(steps), 0, 0, {}, false, frame_, std::move(onComplete)});
   return id;
 }
 

@@ -15,11 +15,11 @@ class Node;
 
 enum class TweenProperty {
   kWait,
-  kLocalPosition,   // world nodes
+  kLocalPosition,  // world nodes
   kLocalScale,
-  kTextAlpha,       // to.x is the alpha
-  kAnchoredY,       // UI nodes; to.y is the anchored position's vertical component
-  kRotationZ,       // to.z in degrees
+  kTextAlpha,  // to.x is the alpha
+  kAnchoredY,  // UI nodes; to.y is the anchored position's vertical component
+  kRotationZ,  // to.z in degrees
 };
 
 struct TweenStep {

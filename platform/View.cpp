@@ -7,7 +7,8 @@ namespace platform {
 Vec3 View::ScreenToWorld(Vec2 pixel, float distance) const {
   float unitsPerPixel = 1 / PixelsPerWorldUnit();
   return {cameraPosition.x + (pixel.x - width * 0.5f) * unitsPerPixel,
-          cameraPosition.y + (height * 0.5f - pixel.y) * unitsPerPixel, cameraPosition.z + distance};
+          cameraPosition.y + (height * 0.5f - pixel.y) * unitsPerPixel,
+          cameraPosition.z + distance};
 }
 
 Vec2 View::WorldToScreen(Vec3 world) const {

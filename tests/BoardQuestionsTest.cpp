@@ -1,8 +1,7 @@
-#include "Play/BoardQuestions.h"
-
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "Play/BoardQuestions.h"
 
 namespace morris {
 namespace {
@@ -28,7 +27,8 @@ TEST(BoardTables, EveryPointLiesOnOneRowAndOneColumnLine) {
       auto [a, b] = board.lineIndexLtLt[line][k];
       EXPECT_LT(a, b);
       // The two partners see k and each other as their partners on the same line.
-      EXPECT_TRUE((board.lineIndexLtLt[line][a] == std::array<int, 2>{std::min(k, b), std::max(k, b)}));
+      EXPECT_TRUE(
+          (board.lineIndexLtLt[line][a] == std::array<int, 2>{std::min(k, b), std::max(k, b)}));
       const auto& cell = kPointCells[k];
       const auto& other = kPointCells[a];
       EXPECT_EQ(line == 0 ? cell.row : cell.column, line == 0 ? other.row : other.column);
@@ -44,9 +44,8 @@ struct MillCase {
 
 TEST(BoardQuestions, IsNotEmpty_TwoEqualBc_FindsMillsOnBothLines) {
   const MillCase cases[] = {
-      {"111.....................", 0, true},   // bottom row
-      {"111.....................", 1, true},
-      {"112.....................", 0, false},  // mixed row
+      {"111.....................", 0, true},                                           // bottom row
+      {"111.....................", 1, true},  {"112.....................", 0, false},  // mixed row
       {"1........1...........1..", 21, true},  // left column
       {".........1...........1..", 0, false},  // empty point is never in a mill
       {"2222....................", 3, false},  // 3 is on the row 3-4-5

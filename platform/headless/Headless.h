@@ -32,7 +32,9 @@ class MemoryPrefs : public Prefs {
   std::string GetString(const std::string& key) const override;
   bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
   void SetInt(const std::string& key, int value) override { values_[key] = value; }
-  void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+  void SetString(const std::string& key, const std::string& value) override {
+    values_[key] = value;
+  }
   void SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) override;
   std::vector<std::pair<std::string, PrefValue>> All() const override;
 
@@ -49,7 +51,9 @@ struct ForcedDrawError : std::runtime_error {
 class ScriptedRandom : public Random {
  public:
   explicit ScriptedRandom(std::uint64_t seed) : seeded_(seed) {}
-  void Force(std::vector<int> values) { forced_.insert(forced_.end(), values.begin(), values.end()); }
+  void Force(std::vector<int> values) {
+    forced_.insert(forced_.end(), values.begin(), values.end());
+  }
   int Range(int a, int b) override;
   std::size_t draws() const { return draws_; }
 

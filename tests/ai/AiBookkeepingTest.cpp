@@ -1,6 +1,6 @@
-#include "Play/AiBookkeeping.h"
-
 #include <gtest/gtest.h>
+
+#include "Play/AiBookkeeping.h"
 
 namespace morris {
 namespace {

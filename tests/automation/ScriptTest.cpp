@@ -1,10 +1,9 @@
-#include "automation/Script.h"
-
 #include <fstream>
 #include <sstream>
 
 #include "PlayFixture.h"
 #include "automation/PlayState.h"
+#include "automation/Script.h"
 #include "automation/ScriptRunner.h"
 
 namespace automation {
@@ -80,7 +79,8 @@ TEST_F(ScriptRun, RuntimeFaultsNameTheirLine) {
       {"drag 5 6", "line 1: there is no stone on point 5"},
       {"wait 0\nclick Canvas3/Nowhere", "line 2: no node \"Canvas3/Nowhere\""},
       {"click Canvas2/InstructionText", "line 1: \"Canvas2/InstructionText\" is not a button"},
-      {"click Canvas3/ResultPanel/AgainButton", "line 1: \"Canvas3/ResultPanel/AgainButton\" is not shown"},
+      {"click Canvas3/ResultPanel/AgainButton",
+       "line 1: \"Canvas3/ResultPanel/AgainButton\" is not shown"},
       {"screenshot shot.png", "line 1: screenshot needs the game window"},
   };
   for (const auto& [script, message] : cases) {

@@ -34,9 +34,9 @@ TEST(GameOptions, All_Read) {
 
 TEST(GameOptions, Faulty_RefusedWithUsageError) {
   const std::vector<std::vector<const char*>> faulty = {
-      {"--size", "540"},   {"--size", "0x100"}, {"--size", "12x"},  {"--size", "ax10"},
-      {"--size", "5x5x5"}, {"--script"},        {"--colour", "red"},
-      {"--seed", "-1"},    {"--seed", "x"}};
+      {"--size", "540"},   {"--size", "0x100"}, {"--size", "12x"},
+      {"--size", "ax10"},  {"--size", "5x5x5"}, {"--script"},
+      {"--colour", "red"}, {"--seed", "-1"},    {"--seed", "x"}};
   for (const auto& words : faulty) {
     EXPECT_THROW(Parse(words), UsageError) << words[0] << " " << (words.size() > 1 ? words[1] : "");
   }

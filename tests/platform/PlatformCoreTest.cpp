@@ -99,8 +99,8 @@ struct Pointer : ::testing::Test {
   Probe* probe = nullptr;
   bool hit = true;
   int clicks = 0;
-  PointerRouter router{[this](Vec2) { return hit ? &node : nullptr; },
-                       [this](Node&) { ++clicks; }, 10};
+  PointerRouter router{[this](Vec2) { return hit ? &node : nullptr; }, [this](Node&) { ++clicks; },
+                       10};
   void SetUp() override {
     auto p = std::make_unique<Probe>();
     probe = p.get();

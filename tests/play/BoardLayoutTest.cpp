@@ -23,13 +23,13 @@ struct Lookup {
 
 TEST_F(BoardLayout, LookupsGiveMinusOneOffTheTables) {
   Open(kOffline1vs1, {1});
-  const Lookup adjacent[] = {{4, 1, 7}, {4, 3, 1}, {7, 1, -1}, {16, 3, -1}, {11, 0, -1},
+  const Lookup adjacent[] = {{4, 1, 7},   {4, 3, 1},  {7, 1, -1},  {16, 3, -1}, {11, 0, -1},
                              {12, 2, -1}, {0, 2, -1}, {24, 0, -1}, {-1, 0, -1}, {0, 4, -1}};
   for (const auto& c : adjacent) {
     EXPECT_EQ(s().GetAdjacentBlockIndex(c.point, c.direction), c.expected)
         << c.point << " dir " << c.direction;
   }
-  const Lookup diagonal[] = {{0, 0, 3}, {0, 1, 3}, {0, 2, -1}, {1, 2, 3}, {19, 2, 15},
+  const Lookup diagonal[] = {{0, 0, 3},   {0, 1, 3},   {0, 2, -1}, {1, 2, 3}, {19, 2, 15},
                              {23, 3, 20}, {30, 0, -1}, {6, 0, -1}, {6, 3, -1}};
   for (const auto& c : diagonal) {
     EXPECT_EQ(s().GetDiagonalBlockIndex(c.point, c.direction), c.expected)
@@ -48,7 +48,8 @@ TEST_F(BoardLayout, AdjacencyListsAreTheLookupResults) {
     EXPECT_EQ(found, s().adjacentIndexList[k]) << "point " << k;
   }
   EXPECT_EQ(s().diagonalIndexDicDic.size(), 24u);
-  for (int inner : {6, 7, 8, 11, 12, 15, 16, 17}) EXPECT_TRUE(s().diagonalIndexDicDic[inner].empty());
+  for (int inner : {6, 7, 8, 11, 12, 15, 16, 17})
+    EXPECT_TRUE(s().diagonalIndexDicDic[inner].empty());
 }
 
 struct ScreenCase {

@@ -147,15 +147,16 @@ struct HandOverCase {
 
 TEST_F(Completion, TurnToMeWritesThePhaseTextOfEachMode) {
   const HandOverCase cases[] = {
-      {kOffline1vsAI, 1, "Place stone", false}, {kOffline1vsAI, 2, "Move stone", true},
-      {kOffline1vsAI, 3, "Hop stone", true},    {kOffline1vs1, 1, "Blue : Place stone", false},
+      {kOffline1vsAI, 1, "Place stone", false},     {kOffline1vsAI, 2, "Move stone", true},
+      {kOffline1vsAI, 3, "Hop stone", true},        {kOffline1vs1, 1, "Blue : Place stone", false},
       {kOffline1vs1, 2, "Blue : Move stone", true}, {kOffline1vs1, 3, "Blue : Hop stone", true},
-      {kOnlineAnyone, 1, "Place stone", false}, {kOnlineFriend, 2, "Move stone", true},
+      {kOnlineAnyone, 1, "Place stone", false},     {kOnlineFriend, 2, "Move stone", true},
       {kOnlineAnyone, 3, "Hop stone", true},
   };
   for (const auto& c : cases) {
     Open(c.mode, {1, 1});
-    Position(BoardOf({0, 4, 10, 13}, {8}), {1, c.step, 0, c.step == 1 ? 4 : 9}, {2, 2, 0, 9}, false);
+    Position(BoardOf({0, 4, 10, 13}, {8}), {1, c.step, 0, c.step == 1 ? 4 : 9}, {2, 2, 0, 9},
+             false);
     s().CheckCompletion(8);
     EXPECT_TRUE(s().meTurn);
     EXPECT_EQ(Instruction(), c.text) << "mode " << c.mode << " step " << c.step;
@@ -166,8 +167,10 @@ TEST_F(Completion, TurnToMeWritesThePhaseTextOfEachMode) {
 
 TEST_F(Completion, TurnToOpponentWritesTheOpponentTextOfEachMode) {
   const std::tuple<int, int, const char*, bool> cases[] = {
-      {kOffline1vs1, 1, "Red : Place stone", false}, {kOffline1vs1, 2, "Red : Move stone", true},
-      {kOffline1vs1, 3, "Red : Hop stone", true},    {kOffline1vsAI, 2, "Wait for opponent", false},
+      {kOffline1vs1, 1, "Red : Place stone", false},
+      {kOffline1vs1, 2, "Red : Move stone", true},
+      {kOffline1vs1, 3, "Red : Hop stone", true},
+      {kOffline1vsAI, 2, "Wait for opponent", false},
       {kOnlineAnyone, 2, "Wait for opponent", false},
   };
   for (const auto& [mode, step, text, redEnabled] : cases) {

@@ -74,8 +74,8 @@ struct DragCase {
 TEST_F(Input, MoveDragsTakeTheMainDirection) {
   // A Blue stone on 4 with neighbours 1 (down), 3 (left), 5 (right), 7 (up); 5 is taken.
   const DragCase cases[] = {
-      {0.1f, 0.9f, 7}, {0, -0.8f, 1}, {-0.7f, 0.2f, 3}, {0.9f, 0, -1},  // 5 is occupied
-      {0.5f, 0.5f, 7},                                                  // a tie counts as vertical
+      {0.1f, 0.9f, 7},   {0, -0.8f, 1}, {-0.7f, 0.2f, 3}, {0.9f, 0, -1},  // 5 is occupied
+      {0.5f, 0.5f, 7},  // a tie counts as vertical
       {-0.5f, -0.5f, 1},
   };
   for (const auto& c : cases) {
@@ -88,7 +88,8 @@ TEST_F(Input, MoveDragsTakeTheMainDirection) {
     if (c.target < 0) {
       EXPECT_EQ(s().BlockColorAt(4), 1) << c.dx << "," << c.dy;
       EXPECT_EQ(Errors(), 1);
-      ExpectNear(s().bdhList[4]->bh->node().localPosition, {s().PointPosition(4).x, s().PointPosition(4).y, 500});
+      ExpectNear(s().bdhList[4]->bh->node().localPosition,
+                 {s().PointPosition(4).x, s().PointPosition(4).y, 500});
     } else {
       EXPECT_EQ(s().BlockColorAt(c.target), 1) << c.dx << "," << c.dy;
       EXPECT_FALSE(s().meTurn);

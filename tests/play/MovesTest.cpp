@@ -25,7 +25,8 @@ TEST_F(Moves, PlacementRaisesOnlyTheActingSideAndHidesItsCounterAtNine) {
   EXPECT_EQ(s().meBlockCount, 0);
   EXPECT_EQ(s().BlockColorAt(0), s().opponentBlockColor);
   EXPECT_EQ(s().opponentRestBlockCountText->text->content, "8");
-  EXPECT_EQ(s().spotTf->localPosition, (platform::Vec3{s().PointPosition(0).x, s().PointPosition(0).y, 490}));
+  EXPECT_EQ(s().spotTf->localPosition,
+            (platform::Vec3{s().PointPosition(0).x, s().PointPosition(0).y, 490}));
   EXPECT_FALSE(StoneEnabled(0));
   EXPECT_EQ(device().audio.played.front(), "place");
 
@@ -73,7 +74,8 @@ TEST_F(Moves, HandOverMovesTheTurnMarkersAndNameColours) {
   EXPECT_FALSE(s().meTurn);
   EXPECT_EQ(s().turnSignImageRtf->rect->anchorMin.x, 1);
   EXPECT_EQ(s().turnSignImageRtf->rect->anchoredPosition, (platform::Vec3{-220, -200, 0}));
-  EXPECT_EQ(s().remainedSecondMaskImageRtf->rect->anchoredPosition, (platform::Vec3{-220, -350, 0}));
+  EXPECT_EQ(s().remainedSecondMaskImageRtf->rect->anchoredPosition,
+            (platform::Vec3{-220, -350, 0}));
   EXPECT_EQ(s().meText->text->color.r, 0.5f);
   s().MakeMeTurn();
   EXPECT_TRUE(s().meTurn);

@@ -1,5 +1,4 @@
 #include "Play/GameRecord.h"
-
 #include "PlayFixture.h"
 
 namespace morris {
@@ -47,7 +46,8 @@ TEST_F(Records, LeavingBeforeASeventhPlacementStoresNothing) {
 
 TEST_F(Records, ASeventhPlacementIsStoredInSlotOneAndTheOthersShift) {
   Open(kOffline1vs1, {1});
-  for (int n = 1; n <= 16; ++n) app().prefs().SetString(RecordSlotKey(n), "m-p-" + std::to_string(n));
+  for (int n = 1; n <= 16; ++n)
+    app().prefs().SetString(RecordSlotKey(n), "m-p-" + std::to_string(n));
   for (int point : {0, 3, 6, 9, 12, 15, 18, 21, 1, 4, 7, 10, 13}) Tap(point);
   std::string record = s().sRecord;
   Leave(0);  // through the full-screen advertisement, which is not ready: straight to the title
@@ -81,17 +81,17 @@ TEST(RecordReader, ReportsHowFarARecordIsWellFormed) {
       {"t2-p-0,m-p-9,o-p-1,m-p-21,o-p-2,o-r-9", 6, 6},
       {"m-p-0,o-v-4-1", 2, 2},
       {"", 1, 0},
-      {"o-v-4-1", 1, 0},            // a move cannot open a game
-      {"m-p-0,t1-p-3", 2, 1},       // t1 only opens a game
-      {"m-p-0,o-p-24", 2, 1},       // off the board
-      {"m-p-0,o-p-07", 2, 1},       // leading zero
+      {"o-v-4-1", 1, 0},       // a move cannot open a game
+      {"m-p-0,t1-p-3", 2, 1},  // t1 only opens a game
+      {"m-p-0,o-p-24", 2, 1},  // off the board
+      {"m-p-0,o-p-07", 2, 1},  // leading zero
       {"m-p-0,o-p-+7", 2, 1},
       {"m-p-0,o-p-", 2, 1},         // missing point
       {"m-p-0,,o-p-1", 3, 1},       // empty token
       {"m-p-0,o-x-1,m-p-2", 3, 1},  // unknown kind
       {"m-p-0,o-v-1", 2, 1},        // move needs two points
       {"m-p-0,o-p-1-2", 2, 1},
-      {"m-p-0,", 2, 1},             // trailing comma
+      {"m-p-0,", 2, 1},  // trailing comma
       {"m-p-99999999999999999999", 1, 0},
   };
   for (const auto& c : cases) {

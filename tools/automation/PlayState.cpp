@@ -41,7 +41,6 @@ std::string Board(const morris::PlaySceneManager& s) {
   return board;
 }
 
-
 void DescribePlay(platform::App& app, const morris::PlaySceneManager& s, json& out) {
   out["board"] = Board(s);
   out["meTurn"] = s.meTurn;

@@ -25,7 +25,8 @@ int Field(const json& side, const char* name, const std::string& sideName, int l
 }
 
 SidePosition ReadSide(const json& doc, const std::string& name) {
-  if (!doc.contains(name) || !doc[name].is_object()) throw PositionError("missing object \"" + name + "\"");
+  if (!doc.contains(name) || !doc[name].is_object())
+    throw PositionError("missing object \"" + name + "\"");
   const json& side = doc[name];
   return {Field(side, "color", name, 1, 2), Field(side, "step", name, 1, 3),
           Field(side, "removeStep", name, 0, 2), Field(side, "count", name, 0, 9)};
@@ -40,7 +41,8 @@ int StonesOf(const std::string& board, int color) {
 Position ParsePosition(const json& doc) {
   if (!doc.is_object()) throw PositionError("a position is a JSON object");
   Position p;
-  if (!doc.contains("board") || !doc["board"].is_string()) throw PositionError("missing string \"board\"");
+  if (!doc.contains("board") || !doc["board"].is_string())
+    throw PositionError("missing string \"board\"");
   p.board = doc["board"].get<std::string>();
   if (p.board.size() != morris::kPointCount) {
     throw PositionError("board has " + std::to_string(p.board.size()) + " points, not 24");

@@ -41,7 +41,8 @@ std::string CheckRemoval(const std::string& board, const SideRules& actor, int p
 
 }  // namespace
 
-std::string CheckAction(const std::string& board, const SideRules& actor, const std::string& token) {
+std::string CheckAction(const std::string& board, const SideRules& actor,
+                        const std::string& token) {
   // A well-formed placement in front lets the reader judge the token as a later one.
   morris::ParsedRecord parsed = morris::ParseRecord("m-p-0,m-" + token);
   if (parsed.tokens.size() != 2 || parsed.wellFormedCount != 2) {

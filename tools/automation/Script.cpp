@@ -54,8 +54,10 @@ Command ParseLine(const std::vector<std::string>& words, int line) {
   if (c.verb == "call") {
     Expect(!w.empty(), line, "call OPERATION POINTS...");
     int arity = w[0] == "MoveBlock" ? 2 : (w[0] == "ClickBoard" || w[0] == "RemoveBlock") ? 1 : -1;
-    if (arity < 0) throw ScriptError("line " + std::to_string(line) + ": unknown operation \"" + w[0] + "\"");
-    Expect(int(w.size()) == arity + 1, line, arity == 2 ? "call MoveBlock F T" : "call " + w[0] + " P");
+    if (arity < 0)
+      throw ScriptError("line " + std::to_string(line) + ": unknown operation \"" + w[0] + "\"");
+    Expect(int(w.size()) == arity + 1, line,
+           arity == 2 ? "call MoveBlock F T" : "call " + w[0] + " P");
     for (int i = 1; i <= arity; ++i) c.points.push_back(ParsePoint(w[i], line));
   } else if (c.verb == "wait") {
     Expect(w.size() == 1, line, "wait SECONDS");

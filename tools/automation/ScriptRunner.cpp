@@ -24,10 +24,12 @@ bool ScriptRunner::BeforeFrame(platform::App& app) {
   return true;
 }
 
-morris::PlaySceneManager& ScriptRunner::PlayScreen(const Command& command, platform::App& app) const {
+morris::PlaySceneManager& ScriptRunner::PlayScreen(const Command& command,
+                                                   platform::App& app) const {
   platform::Node* owner = app.Find("SceneManager");
   auto* screen = owner ? owner->Get<morris::PlaySceneManager>() : nullptr;
-  if (!screen) throw ScriptError(AtLine(command, command.verb + " needs the play screen to be open"));
+  if (!screen)
+    throw ScriptError(AtLine(command, command.verb + " needs the play screen to be open"));
   return *screen;
 }
 
@@ -72,22 +74,22 @@ void ScriptRunner::ExpandCall(const Command& command, platform::App& app) {
   morris::PlaySceneManager& screen = PlayScreen(command, app);
   platform::CallArgs args(command.points.begin(), command.points.end());
   std::string operation = command.words[0];
-  actions_.push_back([&screen, operation, args](platform::App&) {
-    return screen.Call(operation, args), true;
-  });
+  actions_.push_back(
+      [&screen, operation, args](platform::App&) { return screen.Call(operation, args), true; });
 }
 
 void ScriptRunner::ExpandDrag(const Command& command, platform::App& app) {
   morris::PlaySceneManager& screen = PlayScreen(command, app);
   int from = command.points[0];
   morris::BlockHandler* stone = screen.bdhList[from]->bh;
-  if (!stone) throw ScriptError(AtLine(command, "there is no stone on point " + std::to_string(from)));
+  if (!stone)
+    throw ScriptError(AtLine(command, "there is no stone on point " + std::to_string(from)));
   platform::Vec3 start = stone->node().localPosition;
-  platform::Vec3 end = command.points.size() == 2
-                           ? screen.PointPosition(command.points[1])
-                           : platform::Vec3{start.x + float(command.numbers[0]) * screen.boardDistance,
-                                            start.y + float(command.numbers[1]) * screen.boardDistance,
-                                            start.z};
+  platform::Vec3 end =
+      command.points.size() == 2
+          ? screen.PointPosition(command.points[1])
+          : platform::Vec3{start.x + float(command.numbers[0]) * screen.boardDistance,
+                           start.y + float(command.numbers[1]) * screen.boardDistance, start.z};
   platform::Vec2 a = OnScreen(command, app, start);
   platform::Vec2 b = OnScreen(command, app, end);
   actions_.push_back([a](platform::App& app_) { return app_.PointerDown(a), true; });
@@ -104,7 +106,8 @@ void ScriptRunner::ExpandClick(const Command& command, platform::App& app) {
   platform::Node* node = app.Find(path);
   if (!node) throw ScriptError(AtLine(command, "no node \"" + path + "\""));
   if (!node->button) throw ScriptError(AtLine(command, "\"" + path + "\" is not a button"));
-  if (!node->ActiveInHierarchy()) throw ScriptError(AtLine(command, "\"" + path + "\" is not shown"));
+  if (!node->ActiveInHierarchy())
+    throw ScriptError(AtLine(command, "\"" + path + "\" is not shown"));
   platform::Rect r = app.view().UiScreenRect(*node);
   QueueTap({r.x + r.w / 2, r.y + r.h / 2});
 }

@@ -80,8 +80,8 @@ class Game {
     for (int k = 0; k < morris::kPointCount; ++k) {
       morris::byte c = s.BlockColorAt(k);
       if (s.meRemoveStep != 0) {
-        bool removable = c == s.opponentBlockColor &&
-                         (s.meRemoveStep == 2 || !s.IsNotEmpty_TwoEqualBc(k));
+        bool removable =
+            c == s.opponentBlockColor && (s.meRemoveStep == 2 || !s.IsNotEmpty_TwoEqualBc(k));
         if (removable) actions.emplace_back(k, -1);
       } else if (s.meStep == 1) {
         if (c == 0) actions.emplace_back(k, -1);
@@ -116,7 +116,8 @@ SelfplayReport RunSelfplay(const std::string& sceneDirectory, std::uint64_t seed
     while (fault.empty()) {
       PlaySceneManager& s = game.Screen();
       if (s.resultPanel->activeSelf) {
-        bool humanWon = device.app().Find("Canvas3/ResultPanel/ResultText")->text->content == "You Win!";
+        bool humanWon =
+            device.app().Find("Canvas3/ResultPanel/ResultText")->text->content == "You Win!";
         (humanWon ? report.humanWins : report.computerWins) += 1;
         break;
       }

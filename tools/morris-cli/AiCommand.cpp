@@ -48,7 +48,8 @@ const char* KindName(morris::PlaySceneManager::AiChoice::Kind kind) {
 }  // namespace
 
 int RunAi(const Options& options) {
-  automation::Position position = automation::ParsePosition(ReadPosition(options.String("position", "-")));
+  automation::Position position =
+      automation::ParsePosition(ReadPosition(options.String("position", "-")));
   position.meTurn = false;  // the computer is the opponent side, and it is to act
   morris::InformationManager::clickedSection = morris::kOffline1vsAI;
   platform::BehaviourRegistry registry;

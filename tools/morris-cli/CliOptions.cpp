@@ -58,7 +58,8 @@ std::vector<int> IntegerList(const std::string& text, const std::string& what) {
   std::size_t start = 0;
   while (start <= text.size() && !text.empty()) {
     std::size_t comma = text.find(',', start);
-    std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::string piece =
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     values.push_back(int(ParseInteger(piece, what)));
     if (comma == std::string::npos) break;
     start = comma + 1;

@@ -31,9 +31,10 @@ int RunPlay(const Options& options) {
 
   platform::BehaviourRegistry registry;
   morris::RegisterGameBehaviours(registry);
-  platform::headless::HeadlessDevice device(SceneDirectory(options), registry,
-                                            std::uint64_t(options.Integer("seed", 1)), width, height);
-  if (options.Has("draws")) device.random.Force(IntegerList(options.String("draws", ""), "--draws"));
+  platform::headless::HeadlessDevice device(
+      SceneDirectory(options), registry, std::uint64_t(options.Integer("seed", 1)), width, height);
+  if (options.Has("draws"))
+    device.random.Force(IntegerList(options.String("draws", ""), "--draws"));
   device.Open("PlayScene");
   automation::ScriptRunner runner(std::move(commands));
   while (runner.BeforeFrame(device.app())) device.Frame();

@@ -36,8 +36,8 @@ void PrintSummary(const Timed& run) {
   const auto& r = run.report;
   std::printf("games %d  human wins %d  computer wins %d  unfinished %d\n", r.games, r.humanWins,
               r.computerWins, r.unfinished);
-  std::printf("average length %.1f actions  %.1f games/s\n", double(r.actions) / std::max(1, r.games),
-              r.games / std::max(run.seconds, 1e-9));
+  std::printf("average length %.1f actions  %.1f games/s\n",
+              double(r.actions) / std::max(1, r.games), r.games / std::max(run.seconds, 1e-9));
   for (const auto& fault : r.faults) std::printf("fault: %s\n", fault.c_str());
 }
 

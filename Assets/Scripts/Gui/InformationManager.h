@@ -14,7 +14,9 @@ class InformationManager {
   // 0 until a mode button is pressed; 1 to 4 are the modes above.
   static inline int clickedSection = 0;
 
-  static bool IsOffline() { return clickedSection == kOffline1vsAI || clickedSection == kOffline1vs1; }
+  static bool IsOffline() {
+    return clickedSection == kOffline1vsAI || clickedSection == kOffline1vs1;
+  }
 };
 
 }  // namespace morris

@@ -24,12 +24,14 @@ void PlaySceneManager::OfferSteppingRules() {
         AssignToTempListF_T2(99, f, t);
       }
       if (Iftt_TwoEqualPBc(f, t, own)) AssignToTempListF_T2(98, f, t);
-      if (humanSteps && (Iftf_TwoEqualPBc_AdjacentEqualPBc(f, t, human) ||
-                         Iftf_TwoEqualPBc__Close1AdjacentEqualPBc__NoAdjacentNotEqualPBc(f, t, human))) {
+      if (humanSteps &&
+          (Iftf_TwoEqualPBc_AdjacentEqualPBc(f, t, human) ||
+           Iftf_TwoEqualPBc__Close1AdjacentEqualPBc__NoAdjacentNotEqualPBc(f, t, human))) {
         AddToEcFtbiPrDic(97, key);
       }
       if (humanHops && Iftf_TwoEqualPBc(f, t, human)) AddToEcFtbiPrDic(97, key);
-      if (humanSteps && !ownStepMill && Is_AdjacentEqualPBc__TwoEqualPBc__NoAdjacentNotEqualPBc(f, human)) {
+      if (humanSteps && !ownStepMill &&
+          Is_AdjacentEqualPBc__TwoEqualPBc__NoAdjacentNotEqualPBc(f, human)) {
         AddToEcFtbiPrDic(96, key);
       }
       if ((humanSteps && Iftt_TwoEqualPBc_AdjacentEqualPBc(f, t, human)) ||
@@ -54,7 +56,8 @@ void PlaySceneManager::OfferSteppingRules() {
       if (Iftt_OneEmptyOneEqualPBc__1AdjacentEqualPBc(f, t, own)) AssignToTempListF_T2(91, f, t);
       if (Iftt_AdjacentEmpty__TwoEqualPBc(f, t, own)) AssignToTempListF_T2(91, f, t);
       if (Iftt_TwoEmptyExceptPFbi__TwoEqualPBc(f, t, own)) AssignToTempListF_T2(90, f, t);
-      if (Iftt_TwoEmpty__AdjacentEqualPBc__AdjacentEqualPBc(f, t, own)) AssignToTempListF_T2(89, f, t);
+      if (Iftt_TwoEmpty__AdjacentEqualPBc__AdjacentEqualPBc(f, t, own))
+        AssignToTempListF_T2(89, f, t);
       AssignToTempListF_T2(88, f, t);
       AssignToFtbiWvDic(88, key);
     }

@@ -80,7 +80,8 @@ void PlaySceneManager::OfferBuildingRules(int x) {
         x, human, tmLt);
     OfferListedPoints(89);
   }
-  if (placed >= 3 && placed <= 6 && IsEmpty_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(x, own)) {
+  if (placed >= 3 && placed <= 6 &&
+      IsEmpty_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(x, own)) {
     AssignToTempListF(89, x, true);
   }
   if (meBlockCount <= 6 &&

@@ -42,7 +42,8 @@ void PlaySceneManager::ClickBoard(byte pmBi) {
 }
 
 BlockHandler& PlaySceneManager::CreateStone(byte pBi, byte pBc) {
-  platform::Node& stone = app().Instantiate(blockTemplate, AtDepth(PointPosition(pBi), kStoneDepth));
+  platform::Node& stone =
+      app().Instantiate(blockTemplate, AtDepth(PointPosition(pBi), kStoneDepth));
   stone.localScale = {boardDistance / 260, boardDistance / 260, 1};
   stone.picture->name = blockSprites[pBc - 1];
   BlockHandler* handler = stone.Get<BlockHandler>();

@@ -105,8 +105,10 @@ void PlaySceneManager::ShowToast(const std::string& pSt) {
     ResetToastText();
   }
   toastText->text->content = pSt;
-  app().tweens().Play(*toastText, {{TweenProperty::kAnchoredY, 2, {0, 20, 0}, platform::Ease::kInQuint}});
-  app().tweens().Play(*toastText, {{TweenProperty::kTextAlpha, 2, {0, 0, 0}, platform::Ease::kInQuint}},
+  app().tweens().Play(*toastText,
+                      {{TweenProperty::kAnchoredY, 2, {0, 20, 0}, platform::Ease::kInQuint}});
+  app().tweens().Play(*toastText,
+                      {{TweenProperty::kTextAlpha, 2, {0, 0, 0}, platform::Ease::kInQuint}},
                       [this] { ResetToastText(); });
 }
 

@@ -17,9 +17,8 @@ PlaySceneManager::PlaySceneManager() { RegisterCalls(); }
 void PlaySceneManager::RegisterCalls() {
   auto pointArg = [](const CallArgs& a, std::size_t i) { return byte(ArgInt(a, i)); };
   // Remote calls between the two play screens of an online game.
-  Register("SetOpponentWinCount", [this](const CallArgs& a) {
-    SetWinCountText("OpponentWinCountText", ArgInt(a, 0));
-  });
+  Register("SetOpponentWinCount",
+           [this](const CallArgs& a) { SetWinCountText("OpponentWinCountText", ArgInt(a, 0)); });
   Register("SetBlockColor", [=, this](const CallArgs& a) { SetBlockColor(pointArg(a, 0)); });
   Register("MakeMeTurn", [this](const CallArgs&) { MakeMeTurn(); });
   Register("MakeOpponentTurn", [this](const CallArgs&) { MakeOpponentTurn(); });

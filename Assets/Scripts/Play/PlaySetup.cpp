@@ -40,8 +40,8 @@ void PlaySceneManager::FindElements() {
 }
 
 void PlaySceneManager::FitBoardToScreen() {
-  BoardFit fit = FitBoard(app().view().width, app().view().height, horizontalBoardCount,
-                          verticalBoardCount);
+  BoardFit fit =
+      FitBoard(app().view().width, app().view().height, horizontalBoardCount, verticalBoardCount);
   boardDistance = fit.grid.distance;
   boardStartPositionX = fit.grid.startX;
   boardStartPositionY = fit.grid.startY;
