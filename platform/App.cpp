@@ -1,37 +1,20 @@
 #include "platform/App.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/Behaviour.h"
+#include "platform/Bursts.h"
+#include "platform/NodeWalk.h"
 
 namespace platform {
 
 namespace {
-
-template <class Fn>
-void ForEachNode(Node& root, Fn&& fn) {
-  fn(root);
-  for (const auto& child : root.children()) ForEachNode(*child, fn);
-}
 
 Node* FindByName(Node& root, const std::string& name) {
   if (root.name == name && !root.destroyed()) return &root;
   for (const auto& child : root.children()) {
     if (Node* found = FindByName(*child, name)) return found;
   }
-  return nullptr;
-}
-
-bool TakesTouches(const Node& n) { return n.touchTarget || n.button.has_value(); }
-
-// The topmost touch-taking UI node under a canvas point: later siblings draw over earlier ones.
-Node* HitUi(Node& node, const View& view, Vec2 pixel) {
-  if (!node.activeSelf || node.destroyed()) return nullptr;
-  for (auto it = node.children().rbegin(); it != node.children().rend(); ++it) {
-    if (Node* hit = HitUi(**it, view, pixel)) return hit;
-  }
-  if (node.rect && TakesTouches(node) && view.UiScreenRect(node).Contains(pixel)) return &node;
   return nullptr;
 }
 
@@ -194,27 +177,9 @@ void App::AdvanceBursts(float deltaSeconds) {
   std::vector<Node*> finished;
   for (Node* root : Roots()) {
     ForEachNode(*root, [&](Node& n) {
-      if (!n.burst || n.destroyed()) return;
-      ParticleBurst& b = *n.burst;
-      if (b.elapsed == 0 && b.particles.empty()) {
-        for (int i = 0; i < b.count; ++i) {
-          // A private generator: effects must not disturb the game's random draws.
-          burstSeed_ = burstSeed_ * 1664525u + 1013904223u;
-          float angle = (burstSeed_ >> 8) / float(1 << 24) * 6.2831853f;
-          float speed = b.speed * (0.4f + 0.6f * ((burstSeed_ & 0xff) / 255.0f));
-          b.particles.push_back({{0, 0},
-                                 {std::cos(angle) * speed, std::sin(angle) * speed},
-                                 b.size * (0.6f + 0.4f * ((burstSeed_ >> 4 & 0xff) / 255.0f)),
-                                 b.colors[i % b.colors.size()]});
-        }
+      if (n.burst && !n.destroyed() && AdvanceBurst(*n.burst, deltaSeconds, burstSeed_)) {
+        finished.push_back(&n);
       }
-      b.elapsed += deltaSeconds;
-      for (auto& p : b.particles) {
-        p.velocity.y -= b.gravity * deltaSeconds;
-        p.position.x += p.velocity.x * deltaSeconds;
-        p.position.y += p.velocity.y * deltaSeconds;
-      }
-      if (b.elapsed >= b.lifetime) finished.push_back(&n);
     });
   }
   for (Node* n : finished) Destroy(*n);
@@ -245,44 +210,6 @@ void App::ClickButton(Node& button) {
       return;
     }
   }
-}
-
-Node* App::HitTest(Vec2 pixel) const {
-  std::vector<Node*> canvases;
-  std::vector<Node*> worldRoots;
-  for (Node* root : Roots()) {
-    if (!root->activeSelf || root->destroyed()) continue;
-    (root->canvasOrder ? canvases : worldRoots).push_back(root);
-  }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Node* a, Node* b) { return *a->canvasOrder > *b->canvasOrder; });
-  auto hitCanvases = [&](bool front) -> Node* {
-    for (Node* c : canvases) {
-      if ((*c->canvasOrder >= 0) != front) continue;
-      if (Node* hit = HitUi(*c, view_, pixel)) return hit;
-    }
-    return nullptr;
-  };
-  if (Node* hit = hitCanvases(true)) return hit;
-  Vec3 world = view_.ScreenToWorld(pixel, 0);
-  Node* nearest = nullptr;
-  float nearestZ = 0;
-  for (Node* root : worldRoots) {
-    ForEachNode(*root, [&](Node& n) {
-      if (!n.hitArea || !n.hitArea->enabled || !n.ActiveInHierarchy()) return;
-      Vec3 at = n.WorldPosition();
-      float radius =
-          n.hitArea->radius * std::max(std::abs(n.localScale.x), std::abs(n.localScale.y));
-      float dx = world.x - at.x, dy = world.y - at.y;
-      if (dx * dx + dy * dy > radius * radius) return;
-      if (!nearest || at.z < nearestZ) {
-        nearest = &n;
-        nearestZ = at.z;
-      }
-    });
-  }
-  if (nearest) return nearest;
-  return hitCanvases(false);
 }
 
 bool App::Animating() const {
