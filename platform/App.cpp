@@ -227,7 +227,6 @@ bool App::Animating() const {
 }
 
 void App::Step(float deltaSeconds) {
-  ++frame_;
   scheduler_.BeginFrame();
   tweens_.BeginFrame();
   DeliverInput();

@@ -76,7 +76,6 @@ class App {
 
   void Step(float deltaSeconds);
   double time() const { return time_; }
-  std::uint64_t frame() const { return frame_; }
   // Something moves on screen (a tween, a particle burst, a behaviour that animates), so
   // frames must keep coming.
   bool Animating() const;
@@ -115,7 +114,6 @@ class App {
   std::deque<InputEvent> input_;
   bool backKeyDown_ = false;
   double time_ = 0;
-  std::uint64_t frame_ = 0;
   std::uint32_t burstSeed_ = 12345;
 };
 

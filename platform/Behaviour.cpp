@@ -20,11 +20,4 @@ int ArgInt(const CallArgs& args, std::size_t i) {
   return 0;
 }
 
-float ArgFloat(const CallArgs& args, std::size_t i) {
-  if (i >= args.size()) return 0;
-  if (auto* f = std::get_if<float>(&args[i])) return *f;
-  if (auto* v = std::get_if<int>(&args[i])) return static_cast<float>(*v);
-  return 0;
-}
-
 }  // namespace platform

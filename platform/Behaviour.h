@@ -67,8 +67,7 @@ class Behaviour {
   std::map<std::string, Operation> calls_;
 };
 
-// Typed reads of call arguments; a missing or mistyped argument reads as zero.
+// A call argument as an int; a missing or mistyped argument reads as zero.
 int ArgInt(const CallArgs& args, std::size_t i);
-float ArgFloat(const CallArgs& args, std::size_t i);
 
 }  // namespace platform

@@ -17,13 +17,6 @@ bool Node::ActiveInHierarchy() const {
   return true;
 }
 
-const Node* Node::Canvas() const {
-  for (const Node* n = this; n; n = n->parent_) {
-    if (n->canvasOrder) return n;
-  }
-  return nullptr;
-}
-
 Node& Node::AddChild(std::unique_ptr<Node> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
@@ -72,18 +65,6 @@ Vec3 Node::WorldPosition() const {
   Vec3 s = parent_->localScale;
   return {base.x + localPosition.x * s.x, base.y + localPosition.y * s.y,
           base.z + localPosition.z * s.z};
-}
-
-void Node::SetWorldPosition(Vec3 world) {
-  if (!parent_) {
-    localPosition = world;
-    return;
-  }
-  Vec3 base = parent_->WorldPosition();
-  Vec3 s = parent_->localScale;
-  auto divide = [](float v, float by) { return by == 0 ? 0 : v / by; };
-  localPosition = {divide(world.x - base.x, s.x), divide(world.y - base.y, s.y),
-                   divide(world.z - base.z, s.z)};
 }
 
 void Node::AddBehaviour(std::unique_ptr<Behaviour> behaviour) {

@@ -103,8 +103,6 @@ class Node {
 
   bool ActiveInHierarchy() const;
   bool IsUi() const { return rect.has_value(); }
-  // The canvas root above this node, or null for a world node.
-  const Node* Canvas() const;
 
   Node& AddChild(std::unique_ptr<Node> child);
   // Moves this node under a new parent, keeping its local placement.
@@ -116,7 +114,6 @@ class Node {
 
   // World position of a world node (parent offsets scaled by parent scales).
   Vec3 WorldPosition() const;
-  void SetWorldPosition(Vec3 world);
 
   void AddBehaviour(std::unique_ptr<Behaviour> behaviour);
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }

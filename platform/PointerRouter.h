@@ -27,7 +27,6 @@ class PointerRouter {
   const Node* heldButton() const;
 
   void SetEnabled(bool enabled);
-  bool enabled() const { return enabled_; }
   // A node is going away: a press on it or inside it ends without further events.
   void Forget(const Node& destroyed);
   bool pressing() const { return pressed_ != nullptr; }

@@ -27,10 +27,6 @@ void Scheduler::Invoke(Behaviour& owner, const std::string& method, double delay
                       [target, method] { target->Call(method); }});
 }
 
-void Scheduler::CancelInvoke(const Behaviour& owner, const std::string& method) {
-  Remove(owner, method, Kind::kDelayedCall);
-}
-
 void Scheduler::StopAll(const Behaviour& owner) {
   std::erase_if(entries_, [&](const Entry& e) { return e.owner == &owner; });
 }

@@ -19,7 +19,6 @@ class Scheduler {
              std::function<void()> body);
   void Stop(const Behaviour& owner, const std::string& name);
   void Invoke(Behaviour& owner, const std::string& method, double delaySeconds);
-  void CancelInvoke(const Behaviour& owner, const std::string& method);
   void StopAll(const Behaviour& owner);
   bool IsRunning(const Behaviour& owner, const std::string& name) const;
 

@@ -22,11 +22,6 @@ Vec2 View::CanvasToScreen(Vec2 canvas) const {
   return {canvas.x * ppu, height - canvas.y * ppu};
 }
 
-Vec2 View::ScreenToCanvas(Vec2 pixel) const {
-  float ppu = PixelsPerCanvasUnit();
-  return {pixel.x / ppu, (height - pixel.y) / ppu};
-}
-
 Rect View::UiRect(const Node& node) const {
   if (node.canvasOrder || !node.parent() || !node.rect) return {0, 0, CanvasWidth(), kCanvasHeight};
   Rect p = UiRect(*node.parent());

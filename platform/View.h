@@ -31,7 +31,6 @@ class View {
   Vec3 ScreenToWorld(Vec2 pixel, float distance) const;
   Vec2 WorldToScreen(Vec3 world) const;
   Vec2 CanvasToScreen(Vec2 canvas) const;
-  Vec2 ScreenToCanvas(Vec2 pixel) const;
 
   // A UI node's rectangle in canvas units (a canvas root covers the whole canvas).
   Rect UiRect(const Node& node) const;

@@ -13,9 +13,6 @@ class AdManager : public platform::Behaviour {
   void Configure(const platform::Settings& settings) override;
   void Start() override;
 
-  void ShowAdaptiveBanner() { adaptiveBannerShown = true; }
-  void HideAdaptiveBanner() { adaptiveBannerShown = false; }
-  void ShowRecBanner() { recBannerShown = true; }
   void HideRecBanner() { recBannerShown = false; }
   // A confirmation panel trades the bottom banner for the centre one while it is open.
   void ShowBannersFor(bool confirmPanelOpen);
