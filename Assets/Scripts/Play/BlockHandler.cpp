@@ -4,6 +4,7 @@
 
 #include "Gui/InformationManager.h"
 #include "Play/BoardHandler.h"
+#include "Play/BoardLayout.h"
 #include "Play/BoardTopology.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
@@ -13,7 +14,6 @@ namespace morris {
 namespace {
 // Pointer positions become world points this far in front of the camera: the stones' plane.
 constexpr float kPointerDepth = 510;
-constexpr float kStoneDepth = 500;
 constexpr float kDegreesPerRadian = 57.29578f;
 }  // namespace
 

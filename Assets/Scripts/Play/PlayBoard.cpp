@@ -7,9 +7,8 @@
 
 namespace morris {
 
-platform::Vec3 PlaySceneManager::PointPosition(int pBi) const {
-  return BoardGrid{boardDistance, boardStartPositionX, boardStartPositionY}.PointPosition(
-      pBi, kPointDepth);
+platform::Vec3 PlaySceneManager::PointPosition(int pBi, float z) const {
+  return BoardGrid{boardDistance, boardStartPositionX, boardStartPositionY}.PointPosition(pBi, z);
 }
 
 void PlaySceneManager::InitBoards() {

@@ -37,13 +37,12 @@ void PlaySceneManager::ClickBoard(byte pmBi) {
   AppendPlacementToken(pmBi);
   RenewRestBlockCountText();
   CreateStone(pmBi, color);
-  spotTf->localPosition = AtDepth(PointPosition(pmBi), kMarkerDepth);
+  spotTf->localPosition = PointPosition(pmBi, kMarkerDepth);
   CheckCompletion(pmBi);
 }
 
 BlockHandler& PlaySceneManager::CreateStone(byte pBi, byte pBc) {
-  platform::Node& stone =
-      app().Instantiate(blockTemplate, AtDepth(PointPosition(pBi), kStoneDepth));
+  platform::Node& stone = app().Instantiate(blockTemplate, PointPosition(pBi, kStoneDepth));
   stone.localScale = {boardDistance / 260, boardDistance / 260, 1};
   stone.picture->name = blockSprites[pBc - 1];
   BlockHandler* handler = stone.Get<BlockHandler>();
@@ -60,19 +59,18 @@ void PlaySceneManager::MoveBlock(byte pmFbi, byte pmTbi) {
   bdhList[pmTbi]->bh = stone;
   bdhList[pmFbi]->bh = nullptr;
   stone->blockIndex = pmTbi;
-  platform::Vec3 target = PointPosition(pmTbi);
-  app().tweens().Move(stone->node(), AtDepth(target, kStoneDepth), kMoveSeconds,
+  app().tweens().Move(stone->node(), PointPosition(pmTbi, kStoneDepth), kMoveSeconds,
                       platform::Ease::kOutExpo);
   AppendToken("v", std::to_string(pmFbi) + "-" + std::to_string(pmTbi));
   spotTf->localPosition = AtDepth(stone->node().localPosition, kMarkerDepth);
-  app().tweens().Move(*spotTf, AtDepth(target, kMarkerDepth), kMoveSeconds,
+  app().tweens().Move(*spotTf, PointPosition(pmTbi, kMarkerDepth), kMoveSeconds,
                       platform::Ease::kOutExpo);
   CheckCompletion(pmTbi);
 }
 
 void PlaySceneManager::RemoveBlock(byte pmBi) {
   PlayOneShot(removeBlockAc);
-  app().Instantiate(removeEffect, AtDepth(PointPosition(pmBi), kStoneDepth), {0, 180, 0});
+  app().Instantiate(removeEffect, PointPosition(pmBi, kStoneDepth), {0, 180, 0});
   app().Destroy(bdhList[pmBi]->bh->node());
   bdhList[pmBi]->bh = nullptr;
   if (meTurn) {

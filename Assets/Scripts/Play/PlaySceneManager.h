@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Play/AiBookkeeping.h"
+#include "Play/BoardLayout.h"
 #include "Play/BoardQuestions.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
@@ -39,7 +40,8 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions, publ
   void InitDiagonalIndexs();
   int GetAdjacentBlockIndex(int pBi, int pDir) const;
   int GetDiagonalBlockIndex(int pBi, int pDir) const;
-  platform::Vec3 PointPosition(int pBi) const;
+  // Where point pBi stands, at the points' depth unless told otherwise.
+  platform::Vec3 PointPosition(int pBi, float z = kPointDepth) const;
 
   // Game state and moves.
   void SetBlockColor(byte pBc);
