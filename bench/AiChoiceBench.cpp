@@ -13,7 +13,7 @@ using automation::Position;
 
 struct Screen {
   explicit Screen(const Position& position) : device(MORRIS_ASSET_DIR "/Scenes", Registry(), 1) {
-    morris::InformationManager::clickedSection = morris::kOffline1vsAI;
+    morris::InformationManager::Of(device.app()).clickedSection = morris::kOffline1vsAI;
     device.random.Force({1});
     device.Open("PlayScene");
     screen = device.app().Find("SceneManager")->Get<morris::PlaySceneManager>();

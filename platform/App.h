@@ -4,9 +4,11 @@
 // can close itself), templates, destruction and the device's services. Backends feed it input
 // and draw what it holds; game code reaches everything through it.
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -47,6 +49,15 @@ class App {
   Tweens& tweens() { return tweens_; }
   PointerRouter& pointer() { return pointer_; }
   const PointerRouter& pointer() const { return pointer_; }
+
+  // What this device remembers for its whole run (the chosen mode), one object of each type,
+  // made on first use.
+  template <class T>
+  T& RunState() {
+    std::shared_ptr<void>& slot = runState_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
 
   // Screens.
   const std::string& screenName() const { return screenName_; }
@@ -115,6 +126,7 @@ class App {
   bool backKeyDown_ = false;
   double time_ = 0;
   std::uint32_t burstSeed_ = 12345;
+  std::map<std::type_index, std::shared_ptr<void>> runState_;
 };
 
 }  // namespace platform

@@ -30,12 +30,12 @@ class PlayScreenTest : public ::testing::Test {
  protected:
   // Opens "PlayScene" in `mode`; `draws` are the random values returned first.
   void Open(int mode, std::vector<int> draws = {}, int width = 1080, int height = 2400) {
-    InformationManager::clickedSection = mode;
     platform::BehaviourRegistry registry;
     RegisterGameBehaviours(registry);
     registry_ = std::make_unique<platform::BehaviourRegistry>(registry);
     device_ = std::make_unique<platform::headless::HeadlessDevice>(
         std::string(MORRIS_ASSET_DIR) + "/Scenes", *registry_, 1, width, height);
+    InformationManager::Of(device_->app()).clickedSection = mode;
     device_->random.Force(std::move(draws));
     device_->Open("PlayScene");
   }

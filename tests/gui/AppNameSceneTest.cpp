@@ -77,7 +77,7 @@ TEST(Title, YesButton_QuitsOneSecondLater) {
 TEST(Title, PlayButton_StartsGameInModeChosenLast) {
   GuiDevice d;
   d.OpenTitle();
-  InformationManager::clickedSection = kOffline1vs1;
+  InformationManager::Of(d.app()).clickedSection = kOffline1vs1;
   d.Node("SceneManager").Get<AppNameSceneManager>()->Call("ClickPlayButton");
   d.device.Frame();
   EXPECT_EQ(d.screen(), "PlayScene");
@@ -108,7 +108,7 @@ TEST(Title, BackFromGame_KeepsModeAndOneOfEachSurvivingObject) {
   d.device.Back();
   d.Click("Canvas3/ConfirmPanel/Card/YesButton");
   ASSERT_EQ(d.screen(), "AppNameScene");
-  EXPECT_EQ(InformationManager::clickedSection, kOffline1vs1);
+  EXPECT_EQ(InformationManager::Of(d.app()).clickedSection, kOffline1vs1);
   auto roots = d.app().Roots();
   for (const char* name : {"AdManager", "AudioManager"}) {
     EXPECT_EQ(std::count_if(roots.begin(), roots.end(),

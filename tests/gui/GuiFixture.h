@@ -23,9 +23,7 @@ class GuiDevice {
  public:
   explicit GuiDevice(int width = 1080, int height = 2400)
       : registry(GameRegistry()),
-        device(std::string(MORRIS_ASSET_DIR) + "/Scenes", registry, 7, width, height) {
-    InformationManager::clickedSection = 0;
-  }
+        device(std::string(MORRIS_ASSET_DIR) + "/Scenes", registry, 7, width, height) {}
 
   platform::App& app() { return device.app(); }
   const std::string& screen() { return app().screenName(); }

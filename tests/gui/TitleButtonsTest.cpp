@@ -19,7 +19,7 @@ TEST_P(ModeButton, Pressed_ChoosesModeAndOpensItsScreen) {
   GuiDevice d;
   d.OpenTitle();
   d.Click(std::string("Canvas2/Modes/") + GetParam().button);
-  EXPECT_EQ(InformationManager::clickedSection, GetParam().mode);
+  EXPECT_EQ(InformationManager::Of(d.app()).clickedSection, GetParam().mode);
   EXPECT_EQ(d.screen(), GetParam().screen);
   EXPECT_TRUE(d.Played("click"));
 }

@@ -39,7 +39,7 @@ TEST(RecordScene, ScreenShapes_LayTheBoardOutLikeThePlayScreen) {
 
     // The play screen on the same device shape puts every point in the same place.
     BoardGrid recordGrid = s.board;
-    InformationManager::clickedSection = kOffline1vs1;
+    InformationManager::Of(screen.app()).clickedSection = kOffline1vs1;
     screen.device.random.Force({1});
     screen.device.Open("PlayScene");
     auto* play = screen.app().Find("SceneManager")->Get<PlaySceneManager>();

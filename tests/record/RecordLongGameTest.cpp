@@ -49,7 +49,7 @@ const char* Operation(const RecordToken& token) {
 // after each; leaving the screen afterwards stores the game.
 std::vector<Snapshot> PlayOnThePlayScreen(RecordScreen& screen,
                                           const std::vector<RecordToken>& tokens) {
-  InformationManager::clickedSection = kOffline1vs1;
+  InformationManager::Of(screen.app()).clickedSection = kOffline1vs1;
   screen.device.random.Force({tokens[0][0] == "t1" ? 1 : 2});
   screen.device.Open("PlayScene");
   auto& play = *screen.app().Find("SceneManager")->Get<PlaySceneManager>();

@@ -103,10 +103,10 @@ class Game {
 
 SelfplayReport RunSelfplay(const std::string& sceneDirectory, std::uint64_t seed, int games,
                            int actionCap) {
-  morris::InformationManager::clickedSection = morris::kOffline1vsAI;
   platform::BehaviourRegistry registry;
   morris::RegisterGameBehaviours(registry);
   platform::headless::HeadlessDevice device(sceneDirectory, registry, seed);
+  morris::InformationManager::Of(device.app()).clickedSection = morris::kOffline1vsAI;
   platform::SeededRandom player(seed * 7919 + 1);
   SelfplayReport report;
   for (int g = 0; g < games; ++g) {

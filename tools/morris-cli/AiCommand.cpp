@@ -51,10 +51,10 @@ int RunAi(const Options& options) {
   automation::Position position =
       automation::ParsePosition(ReadPosition(options.String("position", "-")));
   position.meTurn = false;  // the computer is the opponent side, and it is to act
-  morris::InformationManager::clickedSection = morris::kOffline1vsAI;
   platform::BehaviourRegistry registry;
   morris::RegisterGameBehaviours(registry);
   platform::headless::HeadlessDevice device(SceneDirectory(options), registry, 1);
+  morris::InformationManager::Of(device.app()).clickedSection = morris::kOffline1vsAI;
   device.random.Force({1});  // the human begins; the position then replaces the game
   device.Open("PlayScene");
   auto& screen = *device.app().Find("SceneManager")->Get<morris::PlaySceneManager>();

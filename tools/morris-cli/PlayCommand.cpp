@@ -27,7 +27,6 @@ int RunPlay(const Options& options) {
   if (options.positional().size() != 1) throw UsageError("play needs one script (a file or -)");
   auto commands = ReadScript(options.positional()[0]);
   auto [width, height] = ScreenSize(options);
-  morris::InformationManager::clickedSection = int(options.Integer("mode", 2));
 
   platform::BehaviourRegistry registry;
   morris::RegisterGameBehaviours(registry);
@@ -35,6 +34,7 @@ int RunPlay(const Options& options) {
       SceneDirectory(options), registry, std::uint64_t(options.Integer("seed", 1)), width, height);
   if (options.Has("draws"))
     device.random.Force(IntegerList(options.String("draws", ""), "--draws"));
+  morris::InformationManager::Of(device.app()).clickedSection = int(options.Integer("mode", 2));
   device.Open("PlayScene");
   automation::ScriptRunner runner(std::move(commands));
   while (runner.BeforeFrame(device.app())) device.Frame();

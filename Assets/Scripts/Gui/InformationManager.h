@@ -1,5 +1,8 @@
 #pragma once
-// The game mode chosen on the title screen; it lives for the whole run.
+// The game mode chosen on the title screen. It lasts the whole run of one device: it belongs to
+// that device's application, so several devices can share one process in tests.
+#include "platform/App.h"
+
 namespace morris {
 
 enum GameMode : int {
@@ -12,9 +15,12 @@ enum GameMode : int {
 class InformationManager {
  public:
   // 0 until a mode button is pressed; 1 to 4 are the modes above.
-  static inline int clickedSection = 0;
+  int clickedSection = 0;
 
-  static bool IsOffline() {
+  static InformationManager& Of(platform::App& app) {
+    return app.RunState<InformationManager>();
+  }
+  bool IsOffline() const {
     return clickedSection == kOffline1vsAI || clickedSection == kOffline1vs1;
   }
 };

@@ -16,7 +16,7 @@ void SectionButtonHandler::Configure(const platform::Settings& settings) {
 }
 
 void SectionButtonHandler::ClickSectionButton() {
-  InformationManager::clickedSection = sectionNumber;
+  InformationManager::Of(app()).clickedSection = sectionNumber;
   PlayClickSound(app());
   switch (sectionNumber) {
     case kOffline1vsAI:

@@ -32,7 +32,7 @@ void BlockHandler::OnPointerDown(const platform::PointerEvent&) {
   startPosition = node().localPosition;
   PlaySceneManager& s = *sceneManager;
   bool me = s.meTurn;
-  if (!me && InformationManager::clickedSection != kOffline1vs1) return;
+  if (!me && s.Mode() != kOffline1vs1) return;
   byte removeStep = me ? s.meRemoveStep : s.opponentRemoveStep;
   byte ownColor = me ? s.meBlockColor : s.opponentBlockColor;
   if (removeStep == 0 || blockColor == ownColor) return;
@@ -63,7 +63,7 @@ void BlockHandler::OnPointerUp(const platform::PointerEvent&) {
   isPress = false;
   PlaySceneManager& s = *sceneManager;
   bool me = s.meTurn;
-  if (!me && InformationManager::clickedSection != kOffline1vs1) return;
+  if (!me && s.Mode() != kOffline1vs1) return;
   byte removeStep = me ? s.meRemoveStep : s.opponentRemoveStep;
   byte ownColor = me ? s.meBlockColor : s.opponentBlockColor;
   byte step = me ? s.meStep : s.opponentStep;

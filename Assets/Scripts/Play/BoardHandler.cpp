@@ -18,7 +18,7 @@ void BoardHandler::OnPointerDown(const platform::PointerEvent&) {
     if (s.meStep == 1 && s.meRemoveStep == 0 && s.meBlockCount <= 8) {
       s.Act("ClickBoard", {int(blockIndex)});
     }
-  } else if (InformationManager::clickedSection == kOffline1vs1) {
+  } else if (s.Mode() == kOffline1vs1) {
     if (s.opponentStep == 1 && s.opponentRemoveStep == 0 && s.opponentBlockCount <= 8) {
       s.ClickBoard(blockIndex);
     }

@@ -16,8 +16,6 @@ constexpr float kBlockadeWinDelay = 0.5f;
 constexpr float kAiTurnWait = 1.0f;
 constexpr float kAiRemovalWait = 2.0f;
 
-bool IsOnline() { return !InformationManager::IsOffline(); }
-
 }  // namespace
 
 bool PlaySceneManager::IsNotEmpty_TwoEqualBc(int pBi, bool pAni) {
@@ -86,7 +84,7 @@ void PlaySceneManager::CheckCompletion(int pBi) {
 
 void PlaySceneManager::SetUpRemoval(const DefenderSurvey& defender) {
   byte removeStep = defender.stonesOutsideMills == 0 ? 2 : 1;
-  int mode = InformationManager::clickedSection;
+  int mode = Mode();
   if (meTurn) {
     meRemoveStep = removeStep;
     SetInstruction(mode == kOffline1vs1 ? "Blue : Remove opponent stone" : "Remove opponent stone");
@@ -110,7 +108,7 @@ void PlaySceneManager::SetUpRemoval(const DefenderSurvey& defender) {
 
 void PlaySceneManager::EndGame(float delaySeconds) {
   playPanelImg->touchTarget = true;
-  bool win = InformationManager::clickedSection == kOffline1vs1 || meTurn;
+  bool win = Mode() == kOffline1vs1 || meTurn;
   app().scheduler().Invoke(*this, win ? "ShowWinResult" : "ShowLoseResult", delaySeconds);
 }
 
@@ -122,7 +120,7 @@ void PlaySceneManager::PassTurnFromMe(const DefenderSurvey& defender) {
   }
   SetStoneColliders(false, false);
   MakeOpponentTurn();
-  switch (InformationManager::clickedSection) {
+  switch (Mode()) {
     case kOffline1vs1: {
       static const char* const kRedTexts[] = {"", "Red : Place stone", "Red : Move stone",
                                               "Red : Hop stone"};
@@ -152,7 +150,7 @@ void PlaySceneManager::PassTurnFromOpponent(const DefenderSurvey& defender) {
   if (meStep == 1) EnableOrDisableEqualColorBlockColliders(meBlockColor, false);
   static const char* const kPhaseTexts[] = {"", "Place stone", "Move stone", "Hop stone"};
   std::string text = kPhaseTexts[meStep];
-  if (InformationManager::clickedSection == kOffline1vs1) text = "Blue : " + text;
+  if (Mode() == kOffline1vs1) text = "Blue : " + text;
   SetInstruction(text);
   if (IsOnline()) ShowMeCountdown();
 }

@@ -17,7 +17,7 @@ void PlaySceneManager::AppendPlacementToken(int point) {
     return;
   }
   const char* side = meTurn ? "m" : "o";
-  if (InformationManager::clickedSection == kOffline1vs1) side = meTurn ? "t1" : "t2";
+  if (Mode() == kOffline1vs1) side = meTurn ? "t1" : "t2";
   sRecord = std::string(side) + "-p-" + std::to_string(point);
 }
 

@@ -14,8 +14,8 @@ constexpr float kEffectDepthOffset = 400;
 const platform::Color kToastColor{1, 130.0f / 255, 120.0f / 255, 1};
 
 // Counter raised by a result in each mode; Blue and Red share mode 2, which has no loss.
-std::string CounterKey(bool win, bool meTurn) {
-  switch (InformationManager::clickedSection) {
+std::string CounterKey(int mode, bool win, bool meTurn) {
+  switch (mode) {
     case kOffline1vsAI:
       return win ? "Offline1vsAIWinCount" : "Offline1vsAILoseCount";
     case kOffline1vs1:
@@ -51,7 +51,7 @@ void PlaySceneManager::ShowResult(bool win) {
 }
 
 void PlaySceneManager::IncreaseResultCounter(bool win) {
-  std::string key = CounterKey(win, meTurn);
+  std::string key = CounterKey(Mode(), win, meTurn);
   if (key.empty()) return;
   app().prefs().SetInt(key, app().prefs().GetInt(key) + 1);
 }
@@ -65,7 +65,7 @@ void PlaySceneManager::ToggleConfirmPanel() {
 
 void PlaySceneManager::ClickConfirmYesButton() {
   PlayClickSound(app());
-  if (!InformationManager::IsOffline()) {
+  if (IsOnline()) {
     app().room().LeaveRoom();
     return;
   }
@@ -85,7 +85,7 @@ void PlaySceneManager::LeaveToTitle() {
 void PlaySceneManager::ClickAgainButton() {
   PlayClickSound(app());
   app().Find("AgainButton")->activeSelf = false;
-  if (InformationManager::IsOffline()) {
+  if (!IsOnline()) {
     app().LoadScreen("PlayScene");
     return;
   }

@@ -71,8 +71,12 @@ void PlaySceneManager::OnDestroy() {
   StoreRecord();
 }
 
+int PlaySceneManager::Mode() const { return InformationManager::Of(app()).clickedSection; }
+
+bool PlaySceneManager::IsOnline() const { return !InformationManager::Of(app()).IsOffline(); }
+
 void PlaySceneManager::Act(const std::string& method, const CallArgs& args) {
-  if (InformationManager::IsOffline()) {
+  if (!IsOnline()) {
     Call(method, args);
   } else {
     app().room().SendCall(platform::CallTarget::kAll, method, args);

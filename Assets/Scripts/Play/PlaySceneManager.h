@@ -92,6 +92,10 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions, publ
   // Instruction line.
   void SetInstruction(const std::string& text);
 
+  // The game mode of this device's run, and whether it is one of the online modes.
+  int Mode() const;
+  bool IsOnline() const;
+
   // Sends an action to both devices online, or applies it here offline.
   void Act(const std::string& method, const platform::CallArgs& args);
 

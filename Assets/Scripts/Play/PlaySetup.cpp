@@ -55,7 +55,7 @@ void PlaySceneManager::SetWinCountText(const std::string& path, int count) {
 }
 
 void PlaySceneManager::StartByMode() {
-  switch (InformationManager::clickedSection) {
+  switch (Mode()) {
     case kOffline1vs1:
       StartOffline1vs1();
       break;
@@ -101,7 +101,7 @@ void PlaySceneManager::StartOffline1vsAI() {
 
 void PlaySceneManager::StartOnline() {
   using platform::CallTarget;
-  std::string key = InformationManager::clickedSection == kOnlineAnyone ? "OnlineAnyoneWinCount"
+  std::string key = Mode() == kOnlineAnyone ? "OnlineAnyoneWinCount"
                                                                         : "OnlineFriendWinCount";
   int winCount = app().prefs().GetInt(key);
   SetWinCountText("MeWinCountText", winCount);
