@@ -17,9 +17,7 @@ class InformationManager {
   // 0 until a mode button is pressed; 1 to 4 are the modes above.
   int clickedSection = 0;
 
-  static InformationManager& Of(platform::App& app) {
-    return app.RunState<InformationManager>();
-  }
+  static InformationManager& Of(platform::App& app) { return app.RunState<InformationManager>(); }
   bool IsOffline() const {
     return clickedSection == kOffline1vsAI || clickedSection == kOffline1vs1;
   }

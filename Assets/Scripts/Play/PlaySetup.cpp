@@ -101,8 +101,7 @@ void PlaySceneManager::StartOffline1vsAI() {
 
 void PlaySceneManager::StartOnline() {
   using platform::CallTarget;
-  std::string key = Mode() == kOnlineAnyone ? "OnlineAnyoneWinCount"
-                                                                        : "OnlineFriendWinCount";
+  std::string key = Mode() == kOnlineAnyone ? "OnlineAnyoneWinCount" : "OnlineFriendWinCount";
   int winCount = app().prefs().GetInt(key);
   SetWinCountText("MeWinCountText", winCount);
   platform::RoomService& room = app().room();
