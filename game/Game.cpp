@@ -57,9 +57,10 @@ Game::Game(const GameOptions& options)
     : prefs_(PrefsFile(options.dataDirectory)),
       audio_(AssetPath("Audio")),
       random_(options.seed.value_or(FreshSeed())),
+      remoteCalls_(platform::RemoteCallTable::Load(AssetPath("Settings/remote-calls.json"))),
       registry_(GameRegistry()),
       layouts_(AssetPath("Scenes"), registry_),
-      app_(platform::Services{audio_, prefs_, random_, system_, room_}, layouts_),
+      app_(platform::Services{audio_, prefs_, random_, system_, room_, remoteCalls_}, layouts_),
       window_(kTitle, options.width, options.height),
       renderer_(window_.renderer(), AssetPath("Art"), FontDirectory()),
       loop_(window_, renderer_, system_, app_) {

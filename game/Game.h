@@ -36,6 +36,7 @@ class Game {
   platform::SeededRandom random_;
   platform::sdl::SdlSystem system_;
   platform::sdl::DisconnectedRoom room_;
+  platform::RemoteCallTable remoteCalls_;
   platform::BehaviourRegistry registry_;
   platform::Layouts layouts_;
   platform::App app_;

@@ -160,15 +160,21 @@ void App::DeliverInput() {
   }
 }
 
-void App::UpdateBehaviours(float deltaSeconds) {
+std::vector<std::pair<Behaviour*, Node*>> App::ActiveBehaviours() const {
   std::vector<std::pair<Behaviour*, Node*>> active;
   for (Node* root : Roots()) {
     ForEachNode(*root, [&](Node& n) {
-      if (!n.ActiveInHierarchy()) return;
-      for (const auto& b : n.behaviours()) active.emplace_back(b.get(), &n);
+      if (!n.ActiveInHierarchy() || n.destroyed()) return;
+      for (const auto& b : n.behaviours()) {
+        if (b->enabled) active.emplace_back(b.get(), &n);
+      }
     });
   }
-  for (auto [behaviour, node] : active) {
+  return active;
+}
+
+void App::UpdateBehaviours(float deltaSeconds) {
+  for (auto [behaviour, node] : ActiveBehaviours()) {
     if (!node->destroyed()) behaviour->Update(deltaSeconds);
   }
 }
@@ -200,6 +206,42 @@ void App::FreeDestroyed() {
   destroyed_.clear();
 }
 
+void App::LoadScreenSynced(const std::string& name) {
+  room().LoadScreenSynced(name);
+  LoadScreen(name);
+}
+
+void App::DeliverRoomMessages() {
+  room().Poll(roomInbox_);
+  while (!roomInbox_.empty() && !pendingScreen_) {
+    RoomMessage message = std::move(roomInbox_.front());
+    roomInbox_.pop_front();
+    switch (message.kind) {
+      case RoomMessage::Kind::kEvent:
+        DeliverRoomEvent(message.event);
+        break;
+      case RoomMessage::Kind::kCall:
+        DeliverRemoteCall(message.call);
+        break;
+      case RoomMessage::Kind::kLoadScreen:
+        LoadScreen(message.screen);
+        break;
+    }
+  }
+}
+
+void App::DeliverRoomEvent(const RoomEvent& event) {
+  for (auto [behaviour, node] : ActiveBehaviours()) {
+    if (!node->destroyed()) behaviour->OnRoomEvent(event);
+  }
+}
+
+void App::DeliverRemoteCall(const RemoteCall& call) {
+  bool taken =
+      callReceiver_ && services_.remoteCalls.Accepts(call) && callReceiver_->ReceiveCall(call);
+  if (!taken) ++droppedCalls_;
+}
+
 void App::ClickButton(Node& button) {
   if (!button.button->interactable) return;
   Node* target = button.button->target.empty() ? &button : Find(button.button->target);
@@ -219,8 +261,9 @@ bool App::Animating() const {
     ForEachNode(*root, [&](Node& n) {
       if (moving || n.destroyed()) return;
       moving = n.burst.has_value() ||
-               (n.ActiveInHierarchy() && std::any_of(n.behaviours().begin(), n.behaviours().end(),
-                                                     [](const auto& b) { return b->Animates(); }));
+               (n.ActiveInHierarchy() &&
+                std::any_of(n.behaviours().begin(), n.behaviours().end(),
+                            [](const auto& b) { return b->enabled && b->Animates(); }));
     });
   }
   return moving;
@@ -233,6 +276,7 @@ void App::Step(float deltaSeconds) {
   UpdateBehaviours(deltaSeconds);
   scheduler_.Advance(deltaSeconds);
   tweens_.Advance(deltaSeconds);
+  DeliverRoomMessages();
   AdvanceBursts(deltaSeconds);
   FreeDestroyed();
   backKeyDown_ = false;

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Behaviour.h"
 #include "platform/Layouts.h"
 #include "platform/Node.h"
 #include "platform/PointerRouter.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/RemoteCallTable.h"
 #include "platform/RoomService.h"
 #include "platform/Scheduler.h"
 #include "platform/System.h"
@@ -31,6 +33,7 @@ struct Services {
   Random& random;
   System& system;
   RoomService& room;
+  const RemoteCallTable& remoteCalls;
 };
 
 class App {
@@ -64,6 +67,16 @@ class App {
   Color background() const { return background_; }
   void LoadScreen(const std::string& name);
   const std::vector<std::string>& screensOpened() const { return screensOpened_; }
+
+  // Online. What the room service has received is delivered once a frame, in order, and held
+  // while a screen change is pending, so calls meant for the next screen wait until it is open.
+  // Remote calls reach the registered receiver only if the call table accepts them; the rest
+  // are dropped and counted.
+  void SetCallReceiver(RemoteCallReceiver* receiver) { callReceiver_ = receiver; }
+  std::size_t droppedCalls() const { return droppedCalls_; }
+  // Loads a screen on this device through the room service, which takes it to the other device
+  // when this device is the room host.
+  void LoadScreenSynced(const std::string& name);
 
   // Nodes. A path with '/' starts at a root; a bare name is searched in the whole tree.
   Node* Find(const std::string& path) const;
@@ -104,9 +117,14 @@ class App {
   void StartBehaviours(Node& root);
   void EndBehaviours(Node& root);
   void DeliverInput();
+  // Behaviours of active nodes with their nodes, collected first: a call may make or free nodes.
+  std::vector<std::pair<Behaviour*, Node*>> ActiveBehaviours() const;
   void UpdateBehaviours(float deltaSeconds);
   void AdvanceBursts(float deltaSeconds);
   void FreeDestroyed();
+  void DeliverRoomMessages();
+  void DeliverRoomEvent(const RoomEvent& event);
+  void DeliverRemoteCall(const RemoteCall& call);
   void ClickButton(Node& button);
 
   Services services_;
@@ -123,6 +141,9 @@ class App {
   std::optional<std::string> pendingScreen_;
   std::vector<std::string> screensOpened_;
   std::deque<InputEvent> input_;
+  std::deque<RoomMessage> roomInbox_;
+  RemoteCallReceiver* callReceiver_ = nullptr;
+  std::size_t droppedCalls_ = 0;
   bool backKeyDown_ = false;
   double time_ = 0;
   std::uint32_t burstSeed_ = 12345;

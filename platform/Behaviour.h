@@ -6,9 +6,8 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <variant>
-#include <vector>
 
+#include "platform/CallArgs.h"
 #include "platform/Math.h"
 
 namespace platform {
@@ -16,18 +15,19 @@ namespace platform {
 class App;
 class Node;
 class Settings;
+struct RoomEvent;
 
 struct PointerEvent {
   Vec2 position;       // screen pixels, origin top-left
   Vec2 pressPosition;  // where the pointer went down
 };
 
-using CallArg = std::variant<int, float, std::string>;
-using CallArgs = std::vector<CallArg>;
-
 class Behaviour {
  public:
   virtual ~Behaviour() = default;
+
+  // A disabled behaviour is neither stepped nor told of room events, and does not animate.
+  bool enabled = true;
 
   Node& node() const { return *node_; }
   App& app() const { return *app_; }
@@ -41,6 +41,10 @@ class Behaviour {
   virtual bool Animates() const { return false; }
   // The node goes away (its screen closed or it was destroyed).
   virtual void OnDestroy() {}
+
+  // An event of the room service (connected, joined, a player left...), delivered on the main
+  // loop to every behaviour of the open screen and of the surviving objects.
+  virtual void OnRoomEvent(const RoomEvent&) {}
 
   // Pointer events reach a behaviour only if it says it takes them.
   virtual bool TakesPointer() const { return false; }
@@ -66,8 +70,5 @@ class Behaviour {
   bool started_ = false;
   std::map<std::string, Operation> calls_;
 };
-
-// A call argument as an int; a missing or mistyped argument reads as zero.
-int ArgInt(const CallArgs& args, std::size_t i);
 
 }  // namespace platform

@@ -1,25 +1,133 @@
 #pragma once
-// The online room service as the play screen uses it: remote calls by method name to the other
-// device or to both, the room host, and leaving. Both-device calls run on the sender when the
-// service echoes them back, so both devices apply actions in one order.
+// The online room service: connecting, the two lobbies' ways into a room, the room host, remote
+// calls by method name to the other device or to both, and the synchronized screen load. Nothing
+// here calls back into the game: what arrives is queued, and the frame step hands it to the game
+// in order (see App), so events and calls always run on the main loop, one at a time.
+#include <deque>
+#include <optional>
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/CallArgs.h"
 
 namespace platform {
 
 enum class CallTarget { kOther, kAll };
 
+// Why the connection ended: this device asked for it, or anything else went wrong.
+enum class DisconnectCause { kRequested, kConnectionLost, kRefused, kServerClosed };
+
+struct RoomEvent {
+  enum class Kind {
+    kConnectedAndReady,
+    kDisconnected,
+    kRoomCreated,
+    kCreateRoomFailed,
+    kJoinedRoom,
+    kJoinRoomFailed,
+    kPlayerEntered,
+    kPlayerLeft,
+    kLeftRoom,
+  };
+  Kind kind = Kind::kConnectedAndReady;
+  DisconnectCause cause = DisconnectCause::kRequested;  // kDisconnected only
+  int code = 0;                                         // the two failures
+  std::string message;
+
+  static RoomEvent Of(Kind kind) {
+    RoomEvent event;
+    event.kind = kind;
+    return event;
+  }
+  static RoomEvent Disconnected(DisconnectCause cause) {
+    RoomEvent event = Of(Kind::kDisconnected);
+    event.cause = cause;
+    return event;
+  }
+  static RoomEvent Failed(Kind kind, int code, std::string message) {
+    RoomEvent event = Of(kind);
+    event.code = code;
+    event.message = std::move(message);
+    return event;
+  }
+};
+
+// A remote call as it arrives: the other device's, or this device's own copy of a call to both.
+struct RemoteCall {
+  std::string method;
+  CallArgs args;
+  bool fromThisDevice = false;
+};
+
+// One thing the service hands the frame step, in the order it happened.
+struct RoomMessage {
+  enum class Kind { kEvent, kCall, kLoadScreen };
+  Kind kind = Kind::kEvent;
+  RoomEvent event;
+  RemoteCall call;
+  std::string screen;  // kLoadScreen: the host loaded it and this device follows
+
+  static RoomMessage Of(RoomEvent event) {
+    RoomMessage message;
+    message.event = std::move(event);
+    return message;
+  }
+  static RoomMessage Of(RemoteCall call) {
+    RoomMessage message;
+    message.kind = Kind::kCall;
+    message.call = std::move(call);
+    return message;
+  }
+  static RoomMessage LoadScreen(std::string screen) {
+    RoomMessage message;
+    message.kind = Kind::kLoadScreen;
+    message.screen = std::move(screen);
+    return message;
+  }
+};
+
+// The one object of the open screen that takes remote calls (the play screen's controller).
+class RemoteCallReceiver {
+ public:
+  virtual ~RemoteCallReceiver() = default;
+  // False when the call is refused (not this side's turn, not legal on this board).
+  virtual bool ReceiveCall(const RemoteCall& call) = 0;
+};
+
+struct RoomSettings {
+  int maxPlayers = 2;
+  bool visible = true;  // found by random matchmaking
+};
+
 class RoomService {
  public:
   virtual ~RoomService() = default;
+
+  // Connection. Connecting reports kConnectedAndReady or kDisconnected.
+  virtual void SetAutomaticScreenSync(bool on) = 0;
+  virtual void Connect(const std::string& gameVersion) = 0;
   virtual bool IsConnected() const = 0;
-  virtual bool IsHost() const = 0;
-  virtual void SendCall(CallTarget target, const std::string& method, const CallArgs& args) = 0;
-  virtual void LeaveRoom() = 0;
+  virtual bool IsConnectedAndReady() const = 0;
   virtual void Disconnect() = 0;
-  // The host loads a screen on both devices.
+
+  // Rooms. Joining a random open room of the default lobby, or creating one when there is none,
+  // reports kJoinedRoom (and kRoomCreated first for a new room). A named room is hidden from
+  // random matchmaking when its settings say so.
+  virtual void JoinRandomOrCreateRoom(const RoomSettings& settings) = 0;
+  virtual void CreateRoom(const std::string& name, const RoomSettings& settings) = 0;
+  virtual void JoinRoom(const std::string& name) = 0;
+  virtual bool InRoom() const = 0;
+  virtual bool IsHost() const = 0;
+  virtual void CloseRoom() = 0;
+  virtual void LeaveRoom() = 0;
+
+  // In a room. The screen load is this device's own; the host's also reaches the other device.
   virtual void LoadScreenSynced(const std::string& screen) = 0;
+  virtual void SendCall(CallTarget target, const std::string& method, const CallArgs& args) = 0;
+
+  // Moves what has arrived since the last poll to the end of `inbox`.
+  virtual void Poll(std::deque<RoomMessage>& inbox) = 0;
+  // Seconds until something more is due to arrive, when the service knows.
+  virtual std::optional<double> NextArrival() const { return std::nullopt; }
 };
 
 }  // namespace platform

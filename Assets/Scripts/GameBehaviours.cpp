@@ -4,9 +4,10 @@
 #include "Gui/AppNameSceneManager.h"
 #include "Gui/AudioButtonHandler.h"
 #include "Gui/AudioManager.h"
-#include "Gui/ComingSoonManager.h"
 #include "Gui/InitLoadSceneManager.h"
 #include "Gui/LoadingImageAnimator.h"
+#include "Gui/OnlineFriendManager.h"
+#include "Gui/OnlineGateManager.h"
 #include "Gui/RateButtonHandler.h"
 #include "Gui/SectionButtonHandler.h"
 #include "Play/BlockHandler.h"
@@ -30,9 +31,10 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
   Add<AppNameSceneManager>(registry, "AppNameSceneManager");
   Add<AudioButtonHandler>(registry, "AudioButtonHandler");
   Add<AudioManager>(registry, "AudioManager");
-  Add<ComingSoonManager>(registry, "ComingSoonManager");
   Add<InitLoadSceneManager>(registry, "InitLoadSceneManager");
   Add<LoadingImageAnimator>(registry, "LoadingImageAnimator");
+  Add<OnlineFriendManager>(registry, "OnlineFriendManager");
+  Add<OnlineGateManager>(registry, "OnlineGateManager");
   Add<RateButtonHandler>(registry, "RateButtonHandler");
   Add<SectionButtonHandler>(registry, "SectionButtonHandler");
   Add<BlockHandler>(registry, "BlockHandler");

@@ -74,7 +74,8 @@ class RecordingSystem : public System {
   std::vector<std::string> openedUrls;
 };
 
-// A device that is in no room: remote calls are only remembered.
+// A device on its own: it is the host or not as a test says, it remembers every call it sends
+// and every screen it loads, and nothing ever arrives.
 class OfflineRoom : public RoomService {
  public:
   struct SentCall {
@@ -82,14 +83,23 @@ class OfflineRoom : public RoomService {
     std::string method;
     CallArgs args;
   };
+  void SetAutomaticScreenSync(bool) override {}
+  void Connect(const std::string&) override {}
   bool IsConnected() const override { return false; }
+  bool IsConnectedAndReady() const override { return false; }
+  void Disconnect() override {}
+  void JoinRandomOrCreateRoom(const RoomSettings&) override {}
+  void CreateRoom(const std::string&, const RoomSettings&) override {}
+  void JoinRoom(const std::string&) override {}
+  bool InRoom() const override { return false; }
   bool IsHost() const override { return host; }
+  void CloseRoom() override {}
+  void LeaveRoom() override { leftRoom = true; }
+  void LoadScreenSynced(const std::string& screen) override { syncedLoads.push_back(screen); }
   void SendCall(CallTarget target, const std::string& method, const CallArgs& args) override {
     sent.push_back({target, method, args});
   }
-  void LeaveRoom() override { leftRoom = true; }
-  void Disconnect() override {}
-  void LoadScreenSynced(const std::string& screen) override { syncedLoads.push_back(screen); }
+  void Poll(std::deque<RoomMessage>&) override {}
   bool host = false;
   bool leftRoom = false;
   std::vector<SentCall> sent;

@@ -1,14 +1,29 @@
 #include "platform/headless/HeadlessDevice.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace platform::headless {
 
+namespace {
+
+// Test layouts of their own may come without the game's settings: no call is then reachable.
+RemoteCallTable RemoteCallsBeside(const std::string& layoutDirectory) {
+  std::string path = layoutDirectory + "/../Settings/remote-calls.json";
+  return std::filesystem::exists(path) ? RemoteCallTable::Load(path) : RemoteCallTable();
+}
+
+}  // namespace
+
 HeadlessDevice::HeadlessDevice(const std::string& layoutDirectory,
                                const BehaviourRegistry& registry, std::uint64_t seed, int width,
-                               int height)
-    : random(seed), layouts_(layoutDirectory, registry) {
-  app_ = std::make_unique<App>(Services{audio, prefs, random, system, room}, layouts_);
+                               int height, RoomService* linkedRoom)
+    : random(seed),
+      remoteCalls(RemoteCallsBeside(layoutDirectory)),
+      layouts_(layoutDirectory, registry) {
+  RoomService& service = linkedRoom ? *linkedRoom : room;
+  app_ =
+      std::make_unique<App>(Services{audio, prefs, random, system, service, remoteCalls}, layouts_);
   app_->view().width = width;
   app_->view().height = height;
 }

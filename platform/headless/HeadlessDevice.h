@@ -14,8 +14,11 @@ inline constexpr float kFrameSeconds = 1.0f / 60;
 
 class HeadlessDevice {
  public:
+  // `room` links the device to a room server; without one it has an OfflineRoom of its own.
+  // The remote-call table is read from the Settings folder beside the layout folder, if any.
   HeadlessDevice(const std::string& layoutDirectory, const BehaviourRegistry& registry,
-                 std::uint64_t seed, int width = 1080, int height = 2400);
+                 std::uint64_t seed, int width = 1080, int height = 2400,
+                 RoomService* room = nullptr);
 
   App& app() { return *app_; }
   RecordingAudio audio;
@@ -23,6 +26,7 @@ class HeadlessDevice {
   ScriptedRandom random;
   RecordingSystem system;
   OfflineRoom room;
+  RemoteCallTable remoteCalls;
 
   // Loads a screen and steps the frame in which it opens.
   void Open(const std::string& screen);

@@ -75,11 +75,27 @@ void PlaySceneManager::CheckCompletion(int pBi) {
     EndGame(kBlockadeWinDelay);
     return;
   }
+  if (IsOnline() && allPlaced && !defender.anyCanStep && DefenderStepsAfterHandOver(defender)) {
+    // A player handed a turn without any action loses as a blockaded one does, decided alike
+    // on both devices; its countdown would have nothing to play.
+    EndGame(kBlockadeWinDelay);
+    return;
+  }
   if (meTurn) {
     PassTurnFromMe(defender);
   } else {
     PassTurnFromOpponent(defender);
   }
+}
+
+bool PlaySceneManager::DefenderStepsAfterHandOver(const DefenderSurvey& defender) const {
+  byte moverStep = meTurn ? meStep : opponentStep;
+  int moverPlaced = meTurn ? meBlockCount : opponentBlockCount;
+  byte defenderStep = meTurn ? opponentStep : meStep;
+  // The hand-over moves only one side on: the mover out of placing, else the defender to hops.
+  bool moverMovesOn = moverStep == 1 && moverPlaced == kStonesPerSide;
+  bool defenderHops = !moverMovesOn && defender.stones <= 3 && defenderStep == 2;
+  return defenderStep == 2 && !defenderHops;
 }
 
 void PlaySceneManager::SetUpRemoval(const DefenderSurvey& defender) {
@@ -96,7 +112,10 @@ void PlaySceneManager::SetUpRemoval(const DefenderSurvey& defender) {
     return;
   }
   // The other device drives its own player's removal online.
-  if (IsOnline()) return;
+  if (IsOnline()) {
+    opponentRemovalDue = removeStep;
+    return;
+  }
   opponentRemoveStep = removeStep;
   if (mode == kOffline1vs1) {
     SetInstruction("Red : Remove opponent stone");
@@ -107,6 +126,7 @@ void PlaySceneManager::SetUpRemoval(const DefenderSurvey& defender) {
 }
 
 void PlaySceneManager::EndGame(float delaySeconds) {
+  gameEnded = true;
   playPanelImg->touchTarget = true;
   bool win = Mode() == kOffline1vs1 || meTurn;
   app().scheduler().Invoke(*this, win ? "ShowWinResult" : "ShowLoseResult", delaySeconds);

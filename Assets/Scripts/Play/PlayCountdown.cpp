@@ -1,17 +1,132 @@
-// The online turn countdowns. Offline games run none; the display only marks whose turn it is.
+// The online turn countdowns: the *me* countdown shows the seconds and, when it runs out, plays
+// a random legal action for this device's player; the opponent countdown only shrinks the mask,
+// since the other device times its own player. Offline games run none; the display only marks
+// whose turn it is.
+#include "Play/BlockHandler.h"
+#include "Play/BoardHandler.h"
+#include "Play/Legality.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
 
 namespace morris {
 
-void PlaySceneManager::ShowMeCountdown() {}
+namespace {
 
-void PlaySceneManager::HideMeCountdown() {}
+constexpr int kTurnSeconds = 60;
+constexpr float kMaskSide = 300;
+constexpr float kMaskShrinkPerSecond = 5;
+constexpr double kTickSeconds = 1;
+const char* const kMeCountdown = "DoMeCountdown";
+const char* const kOpponentCountdown = "DoOpponentCountdown";
 
-void PlaySceneManager::ResetAndStartMeCountdown() {}
+}  // namespace
 
-void PlaySceneManager::ResetAndStartOpponentCountdown() {}
+void PlaySceneManager::ResetCountdown(bool showSeconds) {
+  remainedSecond = kTurnSeconds;
+  remainedSecondMaskImageRtf->rect->sizeDelta = {kMaskSide, kMaskSide};
+  remainedSecondText->text->content = showSeconds ? std::to_string(remainedSecond) : "";
+}
 
-void PlaySceneManager::CloseCountdown() {}
+void PlaySceneManager::StartCountdown(bool me) {
+  if (me) {
+    app().scheduler().Start(*this, kMeCountdown, kTickSeconds, [this] { DoMeCountdown(); });
+  } else {
+    app().scheduler().Start(*this, kOpponentCountdown, kTickSeconds,
+                            [this] { DoOpponentCountdown(); });
+  }
+}
+
+void PlaySceneManager::StopCountdowns() {
+  app().scheduler().Stop(*this, kMeCountdown);
+  app().scheduler().Stop(*this, kOpponentCountdown);
+}
+
+// Each start stops both first, so at most one tick of each countdown is ever pending.
+void PlaySceneManager::ShowMeCountdown() {
+  ResetCountdown(true);
+  StopCountdowns();
+  StartCountdown(true);
+}
+
+void PlaySceneManager::HideMeCountdown() {
+  ResetCountdown(false);
+  StopCountdowns();
+  StartCountdown(false);
+}
+
+void PlaySceneManager::ResetAndStartMeCountdown() { ShowMeCountdown(); }
+
+void PlaySceneManager::ResetAndStartOpponentCountdown() { HideMeCountdown(); }
+
+void PlaySceneManager::CloseCountdown() {
+  ResetCountdown(false);
+  StopCountdowns();
+}
+
+void PlaySceneManager::ShrinkCountdownMask() {
+  --remainedSecond;
+  remainedSecondMaskImageRtf->rect->sizeDelta.y -= kMaskShrinkPerSecond;
+}
+
+void PlaySceneManager::DoMeCountdown() {
+  if (remainedSecond <= 0) {
+    ReachToCountdownEnd();
+    return;
+  }
+  ShrinkCountdownMask();
+  remainedSecondText->text->content = std::to_string(remainedSecond);
+  StartCountdown(true);
+}
+
+void PlaySceneManager::DoOpponentCountdown() {
+  if (remainedSecond <= 0) return;
+  ShrinkCountdownMask();
+  StartCountdown(false);
+}
+
+int PlaySceneManager::Pick(const std::vector<int>& candidates) {
+  return candidates[std::size_t(app().random().Range(0, int(candidates.size())))];
+}
+
+void PlaySceneManager::PutBackPressedStones() {
+  for (BoardHandler* point : bdhList) {
+    BlockHandler* stone = point->bh;
+    if (!stone || !stone->isPress) continue;
+    stone->SetToStartPosition();
+    stone->isPress = false;
+  }
+  app().pointer().SetEnabled(false);
+  app().pointer().SetEnabled(true);
+}
+
+void PlaySceneManager::ReachToCountdownEnd() {
+  SideRules me = MeRules();
+  // Candidates can only run out for a side left without any action, which the hand-over ends
+  // the game for before its countdown starts; nothing is drawn from an empty list.
+  if (meRemoveStep != 0) {
+    std::vector<int> stones = LegalRemovals(*this, me);
+    if (!stones.empty()) Act("RemoveBlock", {Pick(stones)});
+  } else if (meStep == 3 || meStep == 2) {
+    PutBackPressedStones();
+    std::vector<int> stones = MovableStones(*this, me);
+    if (stones.empty()) return;
+    int from = Pick(stones);
+    int to = meStep == 3 ? Pick(LegalTargets(*this, me, from))
+                         : IsNotEmptyGet_AdjacentRandomEmptyIndex(from);
+    Act("MoveBlock", {from, to});
+  } else if (meStep == 1) {
+    std::vector<int> points = LegalPlacements(*this, me);
+    if (!points.empty()) Act("ClickBoard", {Pick(points)});
+  }
+}
+
+int PlaySceneManager::IsNotEmptyGet_AdjacentRandomEmptyIndex(int pBi) {
+  if (!IsNotEmpty_AdjacentEmpty(pBi)) return kNoPoint;
+  const std::vector<int>& neighbours = adjacentIndexList[pBi];
+  while (true) {
+    int q = neighbours[std::size_t(app().random().Range(0, int(neighbours.size())))];
+    if (IsEmpty(q)) return q;
+  }
+}
 
 }  // namespace morris

@@ -35,6 +35,7 @@ void PlaySceneManager::ShowLoseResult() { ShowResult(false); }
 
 void PlaySceneManager::ShowResult(bool win) {
   if (resultPanel->activeSelf) return;
+  gameEnded = true;
   resultPanel->activeSelf = true;
   app().Find("Canvas3/ResultPanel/ResultText")->text->content = win ? "You Win!" : "You Lose!";
   if (platform::Node* banner = resultPanel->Child("ResultBanner")) {
@@ -65,10 +66,12 @@ void PlaySceneManager::ToggleConfirmPanel() {
 
 void PlaySceneManager::ClickConfirmYesButton() {
   PlayClickSound(app());
-  if (IsOnline()) {
+  if (IsOnline() && app().room().InRoom()) {
     app().room().LeaveRoom();
     return;
   }
+  // Offline, or the connection is gone and there is no room left to leave.
+  if (IsOnline()) app().room().Disconnect();
   LeaveToTitle();
 }
 

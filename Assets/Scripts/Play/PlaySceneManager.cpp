@@ -12,24 +12,18 @@ namespace morris {
 using platform::ArgInt;
 using platform::CallArgs;
 
-PlaySceneManager::PlaySceneManager() { RegisterCalls(); }
+PlaySceneManager::PlaySceneManager() {
+  RegisterCalls();
+  RegisterRemoteCalls();
+}
 
 void PlaySceneManager::RegisterCalls() {
   auto pointArg = [](const CallArgs& a, std::size_t i) { return byte(ArgInt(a, i)); };
-  // Remote calls between the two play screens of an online game.
-  Register("SetOpponentWinCount",
-           [this](const CallArgs& a) { SetWinCountText("OpponentWinCountText", ArgInt(a, 0)); });
-  Register("SetBlockColor", [=, this](const CallArgs& a) { SetBlockColor(pointArg(a, 0)); });
-  Register("MakeMeTurn", [this](const CallArgs&) { MakeMeTurn(); });
-  Register("MakeOpponentTurn", [this](const CallArgs&) { MakeOpponentTurn(); });
-  Register("ShowMeCountdown", [this](const CallArgs&) { ShowMeCountdown(); });
-  Register("HideMeCountdown", [this](const CallArgs&) { HideMeCountdown(); });
+  // The board operations, called directly offline and by scripts.
   Register("ClickBoard", [=, this](const CallArgs& a) { ClickBoard(pointArg(a, 0)); });
   Register("MoveBlock",
            [=, this](const CallArgs& a) { MoveBlock(pointArg(a, 0), pointArg(a, 1)); });
   Register("RemoveBlock", [=, this](const CallArgs& a) { RemoveBlock(pointArg(a, 0)); });
-  Register("ResetAndStartOpponentCountdown",
-           [this](const CallArgs&) { ResetAndStartOpponentCountdown(); });
   // Delayed calls and buttons.
   Register("ShowWinResult", [this](const CallArgs&) { ShowWinResult(); });
   Register("ShowLoseResult", [this](const CallArgs&) { ShowLoseResult(); });
@@ -67,6 +61,7 @@ void PlaySceneManager::Update(float) {
 }
 
 void PlaySceneManager::OnDestroy() {
+  app().SetCallReceiver(nullptr);
   if (app().tweens().PlayingCount() > 0) app().tweens().KillAll();
   StoreRecord();
 }
@@ -78,9 +73,12 @@ bool PlaySceneManager::IsOnline() const { return !InformationManager::Of(app()).
 void PlaySceneManager::Act(const std::string& method, const CallArgs& args) {
   if (!IsOnline()) {
     Call(method, args);
-  } else {
-    app().room().SendCall(platform::CallTarget::kAll, method, args);
+    return;
   }
+  // One action a turn: a double tap, or a tap in the frame of the timeout, sends nothing more.
+  if (actionSent_) return;
+  actionSent_ = true;
+  app().room().SendCall(platform::CallTarget::kAll, method, args);
 }
 
 void PlaySceneManager::SetInstruction(const std::string& text) { instrText->text->content = text; }

@@ -4,15 +4,19 @@
 // state and the game record. Every change of the board goes through ClickBoard, MoveBlock or
 // RemoveBlock, each ending in CheckCompletion, which judges mills, phases and the end of the
 // game and hands the turn over. Its operations are split into files by concern.
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Play/AiBookkeeping.h"
 #include "Play/BoardLayout.h"
 #include "Play/BoardQuestions.h"
+#include "Play/Legality.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
+#include "platform/RoomService.h"
 
 namespace platform {
 class Node;
@@ -24,7 +28,10 @@ class AdManager;
 class BlockHandler;
 class BoardHandler;
 
-class PlaySceneManager : public platform::Behaviour, public BoardQuestions, public AiBookkeeping {
+class PlaySceneManager : public platform::Behaviour,
+                         public platform::RemoteCallReceiver,
+                         public BoardQuestions,
+                         public AiBookkeeping {
  public:
   PlaySceneManager();
 
@@ -33,6 +40,9 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions, publ
   void Update(float deltaSeconds) override;
   void OnDestroy() override;
   byte BlockColorAt(int pBi) const override;
+  // Online: the calls the network may reach, each checked first, and the room's events.
+  bool ReceiveCall(const platform::RemoteCall& call) override;
+  void OnRoomEvent(const platform::RoomEvent& event) override;
 
   // Board topology.
   void InitBoards();
@@ -67,6 +77,11 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions, publ
   void ResetAndStartMeCountdown();
   void ResetAndStartOpponentCountdown();
   void CloseCountdown();
+  void DoMeCountdown();
+  void DoOpponentCountdown();
+  // The automatic move when this device's player has let the countdown run out.
+  void ReachToCountdownEnd();
+  int IsNotEmptyGet_AdjacentRandomEmptyIndex(int pBi);
 
   // Computer opponent: starts the timed procedure "ProcessAi" after a wait of pWs seconds.
   void ProcessAi(float pWs);
@@ -86,6 +101,8 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions, publ
   void ClickConfirmYesButton();
   void ClickConfirmNoButton() { ToggleConfirmPanel(); }
   void ClickAgainButton();
+  void ReceiveRematch();
+  void ReloadPlayScene();
   void ShowToast(const std::string& pSt);
   void ResetToastText();
 
@@ -95,6 +112,9 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions, publ
   // The game mode of this device's run, and whether it is one of the online modes.
   int Mode() const;
   bool IsOnline() const;
+  // Each side's state as the legality rules read it.
+  SideRules MeRules() const;
+  SideRules OpponentRules() const;
 
   // Sends an action to both devices online, or applies it here offline.
   void Act(const std::string& method, const platform::CallArgs& args);
@@ -119,6 +139,14 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions, publ
   byte meRemoveStep = 0;
   byte opponentRemoveStep = 0;
   std::string sRecord;
+  // Set once the game's end is decided: from then on no action is taken.
+  bool gameEnded = false;
+  // Online the other device keeps its own player's removal; this board remembers only that one
+  // is due, and of which kind, to check the call that makes it.
+  byte opponentRemovalDue = 0;
+
+  // --- Countdown ---
+  int remainedSecond = 60;
 
   // --- Rematch handshake ---
   bool requestRematch = false;
@@ -148,6 +176,21 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions, publ
 
  private:
   void RegisterCalls();
+  void RegisterRemoteCalls();
+  // Online set-up calls are taken once per game, by the device that is not the host.
+  bool TakeSetUpCall(const std::string& group);
+  SideRules ActingSideRules() const;
+  bool IsLegalAction(const platform::RemoteCall& call) const;
+  bool ReceiveAction(const platform::RemoteCall& call);
+  void ShowConnectionLost();
+
+  // The countdowns' steps.
+  void ResetCountdown(bool showSeconds);
+  void StartCountdown(bool me);
+  void StopCountdowns();
+  void ShrinkCountdownMask();
+  void PutBackPressedStones();
+  int Pick(const std::vector<int>& candidates);
   void FindElements();
   void FitBoardToScreen();
   void StartByMode();
@@ -164,6 +207,8 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions, publ
   };
   DefenderSurvey SurveyDefender() const;
   void SetUpRemoval(const DefenderSurvey& defender);
+  // The defender is still stepping, not hopping, once the turn has passed to it.
+  bool DefenderStepsAfterHandOver(const DefenderSurvey& defender) const;
   void EndGame(float delaySeconds);
   void PassTurnFromMe(const DefenderSurvey& defender);
   void PassTurnFromOpponent(const DefenderSurvey& defender);
@@ -188,6 +233,11 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions, publ
   void LeaveToTitle();
   void PlayOneShot(const std::string& clip);
   void SetStoneColliders(bool meEnabled, bool opponentEnabled);
+
+  std::map<std::string, std::function<bool(const platform::RemoteCall&)>> remoteCalls_;
+  std::set<std::string> setUpCallsTaken_;
+  // This device has sent its action for the turn and waits for its own copy to come back.
+  bool actionSent_ = false;
 };
 
 }  // namespace morris

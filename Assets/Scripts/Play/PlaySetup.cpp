@@ -10,6 +10,7 @@
 namespace morris {
 
 void PlaySceneManager::Start() {
+  app().SetCallReceiver(this);
   if (platform::Node* ads = app().Find("AdManager")) adManager = ads->Get<AdManager>();
   if (adManager) adManager->ShowBannersFor(false);
   resultPanel = app().Find("ResultPanel");

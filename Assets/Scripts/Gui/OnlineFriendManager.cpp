@@ -1,0 +1,89 @@
+#include "Gui/OnlineFriendManager.h"
+
+#include "Gui/AudioManager.h"
+#include "platform/App.h"
+
+namespace morris {
+
+namespace {
+constexpr const char* kNetworkMessage = "Check <br>your network connection";
+}  // namespace
+
+OnlineFriendManager::OnlineFriendManager() {
+  using platform::CallArgs;
+  Register("ClickCreateRoomButton", [this](const CallArgs&) { ClickCreateRoomButton(); });
+  Register("ClickJoinRoomButton", [this](const CallArgs&) { ClickJoinRoomButton(); });
+}
+
+void OnlineFriendManager::Start() {
+  waitingView_ = &Require("Canvas1");
+  waitingView_->activeSelf = false;
+  roomNameInput_ = &Require("RoomNameInputField");
+  if (!roomNameInput_->inputField) {
+    throw platform::LayoutError(app().screenName() + ": \"RoomNameInputField\" is no text field");
+  }
+  errorText = &Require("ErrorText");
+  createBtn = &Require("CreateButton");
+  joinBtn = &Require("JoinButton");
+  roomNameView_ = &Require("Canvas2");
+  roomNameView_->activeSelf = false;
+  instrText = &Require("InstructionText");
+  LobbyManager::Start();
+}
+
+std::string OnlineFriendManager::RoomName() const { return roomNameInput_->inputField->text; }
+
+void OnlineFriendManager::SetButtonsInteractable(bool on) {
+  createBtn->button->interactable = on;
+  joinBtn->button->interactable = on;
+}
+
+void OnlineFriendManager::OnReady() {
+  roomNameView_->activeSelf = true;
+  instrText->text->content = "Input room name";
+}
+
+void OnlineFriendManager::ClickCreateRoomButton() {
+  if (RoomName().empty()) return;
+  PlayClickSound(app());
+  SetButtonsInteractable(false);
+  app().room().CreateRoom(RoomName(), platform::RoomSettings{2, false});
+}
+
+void OnlineFriendManager::ClickJoinRoomButton() {
+  if (RoomName().empty()) return;
+  PlayClickSound(app());
+  SetButtonsInteractable(false);
+  app().room().JoinRoom(RoomName());
+}
+
+void OnlineFriendManager::OnRoomCreated() {
+  instrText->text->content = "Wait for opponent...";
+  waitingView_->activeSelf = true;
+  Require("RoomNameValueText").text->content = RoomName();
+  roomNameView_->activeSelf = false;
+}
+
+void OnlineFriendManager::OnLobbyEvent(const platform::RoomEvent& event) {
+  using Kind = platform::RoomEvent::Kind;
+  switch (event.kind) {
+    case Kind::kRoomCreated:
+      OnRoomCreated();
+      break;
+    case Kind::kCreateRoomFailed:
+      errorText->text->content = "Room name already exists";
+      SetButtonsInteractable(true);
+      break;
+    case Kind::kJoinRoomFailed:
+      errorText->text->content = "Room name does not exist";
+      SetButtonsInteractable(true);
+      break;
+    case Kind::kDisconnected:
+      instrText->text->content = kNetworkMessage;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace morris

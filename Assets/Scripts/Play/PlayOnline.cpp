@@ -1,0 +1,147 @@
+// The online game's messages: the remote calls the other device (or this device's own copy of a
+// call to both) may run here, each checked before it touches the game, and the room events the
+// play screen answers: the other player leaving, this device leaving, a lost connection.
+#include "Gui/AdManager.h"
+#include "Play/Legality.h"
+#include "Play/PlaySceneManager.h"
+#include "platform/App.h"
+
+namespace morris {
+
+namespace {
+
+using platform::ArgInt;
+using platform::RemoteCall;
+
+byte PointArg(const RemoteCall& call, std::size_t i) { return byte(ArgInt(call.args, i)); }
+
+}  // namespace
+
+void PlaySceneManager::RegisterRemoteCalls() {
+  auto setUp = [this](const char* group, auto operation) {
+    return [this, group, operation](const RemoteCall& call) {
+      if (!TakeSetUpCall(group)) return false;
+      operation(call);
+      return true;
+    };
+  };
+  remoteCalls_["SetOpponentWinCount"] = [this](const RemoteCall& call) {
+    SetWinCountText("OpponentWinCountText", ArgInt(call.args, 0));
+    return true;
+  };
+  remoteCalls_["SetBlockColor"] =
+      setUp("colour", [this](const RemoteCall& call) { SetBlockColor(PointArg(call, 0)); });
+  remoteCalls_["MakeMeTurn"] = setUp("turn", [this](const RemoteCall&) { MakeMeTurn(); });
+  remoteCalls_["MakeOpponentTurn"] =
+      setUp("turn", [this](const RemoteCall&) { MakeOpponentTurn(); });
+  remoteCalls_["ShowMeCountdown"] =
+      setUp("countdown", [this](const RemoteCall&) { ShowMeCountdown(); });
+  remoteCalls_["HideMeCountdown"] =
+      setUp("countdown", [this](const RemoteCall&) { HideMeCountdown(); });
+  for (const char* action : {"ClickBoard", "MoveBlock", "RemoveBlock"}) {
+    remoteCalls_[action] = [this](const RemoteCall& call) { return ReceiveAction(call); };
+  }
+  remoteCalls_["ResetAndStartOpponentCountdown"] = [this](const RemoteCall&) {
+    if (meTurn || gameEnded) return false;
+    ResetAndStartOpponentCountdown();
+    return true;
+  };
+  remoteCalls_["ReceiveRematch"] = [this](const RemoteCall&) {
+    if (!gameEnded) return false;
+    ReceiveRematch();
+    return true;
+  };
+  remoteCalls_["ReloadPlayScene"] = [this](const RemoteCall& call) {
+    // Only the host starts a rematch, and only once the game is over.
+    if (!gameEnded || call.fromThisDevice != app().room().IsHost()) return false;
+    ReloadPlayScene();
+    return true;
+  };
+}
+
+bool PlaySceneManager::ReceiveCall(const RemoteCall& call) {
+  auto it = remoteCalls_.find(call.method);
+  return it != remoteCalls_.end() && it->second(call);
+}
+
+bool PlaySceneManager::TakeSetUpCall(const std::string& group) {
+  // The host's set-up reaches the other device once per game, before anything is played.
+  if (app().room().IsHost() || !sRecord.empty()) return false;
+  if (group == "turn" && meBlockColor == 0) return false;
+  return setUpCallsTaken_.insert(group).second;
+}
+
+SideRules PlaySceneManager::ActingSideRules() const {
+  if (meTurn) return MeRules();
+  SideRules opponent = OpponentRules();
+  // Online the other device keeps its player's removal; this board only checks it.
+  opponent.removeStep = opponentRemovalDue;
+  return opponent;
+}
+
+bool PlaySceneManager::IsLegalAction(const RemoteCall& call) const {
+  if (gameEnded || call.fromThisDevice != meTurn) return false;
+  SideRules side = ActingSideRules();
+  if (call.method == "ClickBoard") return IsLegalPlacement(*this, side, PointArg(call, 0));
+  if (call.method == "MoveBlock") {
+    return IsLegalMove(*this, side, PointArg(call, 0), PointArg(call, 1));
+  }
+  return IsLegalRemoval(*this, side, PointArg(call, 0));
+}
+
+bool PlaySceneManager::ReceiveAction(const RemoteCall& call) {
+  if (call.fromThisDevice) actionSent_ = false;
+  if (!IsLegalAction(call)) return false;
+  if (call.method == "ClickBoard") {
+    ClickBoard(PointArg(call, 0));
+  } else if (call.method == "MoveBlock") {
+    MoveBlock(PointArg(call, 0), PointArg(call, 1));
+  } else {
+    RemoveBlock(PointArg(call, 0));
+  }
+  return true;
+}
+
+void PlaySceneManager::ReceiveRematch() {
+  if (app().room().IsHost() && requestRematch) {
+    app().room().SendCall(platform::CallTarget::kAll, "ReloadPlayScene", {});
+    return;
+  }
+  receiveRematch = true;
+  SetInstruction("Opponent expect rematch");
+}
+
+void PlaySceneManager::ReloadPlayScene() { app().LoadScreenSynced("PlayScene"); }
+
+void PlaySceneManager::OnRoomEvent(const platform::RoomEvent& event) {
+  using Kind = platform::RoomEvent::Kind;
+  if (!IsOnline()) return;
+  switch (event.kind) {
+    case Kind::kPlayerLeft:
+      ShowWinResult();
+      SetInstruction("Opponent get out");
+      app().Find("AgainButton")->activeSelf = false;
+      break;
+    case Kind::kLeftRoom:
+      app().room().Disconnect();
+      LeaveToTitle();
+      break;
+    case Kind::kDisconnected:
+      if (event.cause != platform::DisconnectCause::kRequested) ShowConnectionLost();
+      break;
+    default:
+      break;
+  }
+}
+
+void PlaySceneManager::ShowConnectionLost() {
+  // Nothing more can reach the other device: the game stops here, nobody's counter moves, and
+  // the way out is the confirmation panel.
+  gameEnded = true;
+  playPanelImg->touchTarget = true;
+  CloseCountdown();
+  SetStoneColliders(false, false);
+  SetInstruction("Check <br>your network connection");
+}
+
+}  // namespace morris

@@ -1,0 +1,234 @@
+#include "platform/headless/MemoryRoomServer.h"
+
+#include <algorithm>
+
+namespace platform::headless {
+
+using Kind = RoomEvent::Kind;
+
+// --- Server ---
+
+MemoryRoomServer::~MemoryRoomServer() {
+  for (MemoryRoomClient* client : clients_) client->server_ = nullptr;
+}
+
+void MemoryRoomServer::Detach(MemoryRoomClient& client) {
+  Exit(client);
+  std::erase(clients_, &client);
+}
+
+MemoryRoomServer::Room* MemoryRoomServer::FindRoom(int id) {
+  auto it = std::find_if(rooms_.begin(), rooms_.end(), [id](const auto& r) { return r->id == id; });
+  return it == rooms_.end() ? nullptr : it->get();
+}
+
+MemoryRoomServer::Room* MemoryRoomServer::FindRoom(const std::string& name) {
+  auto it =
+      std::find_if(rooms_.begin(), rooms_.end(), [&](const auto& r) { return r->name == name; });
+  return it == rooms_.end() ? nullptr : it->get();
+}
+
+MemoryRoomServer::Room& MemoryRoomServer::NewRoom(std::string name, const RoomSettings& settings,
+                                                  MemoryRoomClient& host) {
+  int id = nextRoomId_++;
+  if (name.empty()) name = "room-" + std::to_string(id);
+  rooms_.push_back(std::make_unique<Room>());
+  Room& room = *rooms_.back();
+  room.id = id;
+  room.name = std::move(name);
+  room.settings = settings;
+  room.host = &host;
+  SendEvent(host, RoomEvent::Of(Kind::kRoomCreated));
+  Enter(room, host);
+  return room;
+}
+
+void MemoryRoomServer::Enter(Room& room, MemoryRoomClient& client) {
+  for (MemoryRoomClient* other : room.players) {
+    SendEvent(*other, RoomEvent::Of(Kind::kPlayerEntered));
+  }
+  room.players.push_back(&client);
+  client.roomId_ = room.id;
+  client.loadsDone_ = 0;
+  SendEvent(client, RoomEvent::Of(Kind::kJoinedRoom));
+}
+
+void MemoryRoomServer::Exit(MemoryRoomClient& client) {
+  Room* room = FindRoom(client.roomId_);
+  client.roomId_ = 0;
+  if (!room) return;
+  std::erase(room->players, &client);
+  for (MemoryRoomClient* other : room->players) {
+    SendEvent(*other, RoomEvent::Of(Kind::kPlayerLeft));
+  }
+  if (room->players.empty())
+    std::erase_if(rooms_, [room](const auto& r) { return r.get() == room; });
+}
+
+void MemoryRoomServer::Drop(MemoryRoomClient& client) {
+  if (!client.connected_ && !client.connecting_) return;
+  Exit(client);
+  client.connected_ = false;
+  client.connecting_ = false;
+  SendEvent(client, RoomEvent::Disconnected(DisconnectCause::kConnectionLost));
+}
+
+void MemoryRoomServer::SendToRoom(Room& room, MemoryRoomClient& sender, CallTarget target,
+                                  RoomMessage message) {
+  for (MemoryRoomClient* player : room.players) {
+    bool self = player == &sender;
+    if (self && target == CallTarget::kOther) continue;
+    RoomMessage copy = message;
+    copy.call.fromThisDevice = self;
+    Send(*player, std::move(copy), room.id);
+  }
+}
+
+void MemoryRoomServer::Send(MemoryRoomClient& to, RoomMessage message, int roomId, int loadNumber) {
+  double due = now_ + delay_;
+  if (!to.arrivals_.empty()) due = std::max(due, to.arrivals_.back().due);
+  to.arrivals_.push_back({due, std::move(message), roomId, loadNumber});
+}
+
+std::vector<MemoryRoomServer::RoomView> MemoryRoomServer::Rooms() const {
+  std::vector<RoomView> views;
+  for (const auto& room : rooms_) {
+    RoomView view{room->name, room->settings.visible, room->open, {}, room->host->name()};
+    for (const MemoryRoomClient* player : room->players) view.players.push_back(player->name());
+    views.push_back(std::move(view));
+  }
+  return views;
+}
+
+// --- Client ---
+
+MemoryRoomClient::MemoryRoomClient(MemoryRoomServer& server, std::string name)
+    : server_(&server), name_(std::move(name)) {
+  server.Attach(*this);
+}
+
+MemoryRoomClient::~MemoryRoomClient() {
+  if (server_) server_->Detach(*this);
+}
+
+void MemoryRoomClient::Connect(const std::string&) {
+  if (!server_ || connected_ || connecting_) return;
+  if (server_->refuse_) {
+    server_->SendEvent(*this, RoomEvent::Disconnected(DisconnectCause::kRefused));
+    return;
+  }
+  connecting_ = true;
+  server_->SendEvent(*this, RoomEvent::Of(Kind::kConnectedAndReady));
+}
+
+void MemoryRoomClient::Disconnect() {
+  if (!server_ || (!connected_ && !connecting_)) return;
+  server_->Exit(*this);
+  connected_ = false;
+  connecting_ = false;
+  server_->SendEvent(*this, RoomEvent::Disconnected(DisconnectCause::kRequested));
+}
+
+void MemoryRoomClient::JoinRandomOrCreateRoom(const RoomSettings& settings) {
+  if (!connected_ || InRoom()) return;
+  for (const auto& room : server_->rooms_) {
+    bool joinable = room->settings.visible && room->open &&
+                    int(room->players.size()) < room->settings.maxPlayers;
+    if (joinable) {
+      server_->Enter(*room, *this);
+      return;
+    }
+  }
+  server_->NewRoom("", settings, *this);
+}
+
+void MemoryRoomClient::CreateRoom(const std::string& name, const RoomSettings& settings) {
+  if (!connected_ || InRoom()) return;
+  if (name.empty() || server_->FindRoom(name)) {
+    server_->SendEvent(*this,
+                       RoomEvent::Failed(Kind::kCreateRoomFailed, MemoryRoomServer::kNameTaken,
+                                         "the room name is taken"));
+    return;
+  }
+  server_->NewRoom(name, settings, *this);
+}
+
+void MemoryRoomClient::JoinRoom(const std::string& name) {
+  if (!connected_ || InRoom()) return;
+  MemoryRoomServer::Room* room = server_->FindRoom(name);
+  auto fail = [this](int code, const char* message) {
+    server_->SendEvent(*this, RoomEvent::Failed(Kind::kJoinRoomFailed, code, message));
+  };
+  if (!room) return fail(MemoryRoomServer::kRoomMissing, "no room of that name");
+  if (int(room->players.size()) >= room->settings.maxPlayers) {
+    return fail(MemoryRoomServer::kRoomFull, "the room is full");
+  }
+  if (!room->open) return fail(MemoryRoomServer::kRoomClosed, "the room is closed");
+  server_->Enter(*room, *this);
+}
+
+bool MemoryRoomClient::IsHost() const {
+  MemoryRoomServer::Room* room = server_ ? server_->FindRoom(roomId_) : nullptr;
+  return room && room->host == this;
+}
+
+void MemoryRoomClient::CloseRoom() {
+  if (IsHost()) server_->FindRoom(roomId_)->open = false;
+}
+
+void MemoryRoomClient::LeaveRoom() {
+  if (!InRoom()) return;
+  server_->Exit(*this);
+  server_->SendEvent(*this, RoomEvent::Of(Kind::kLeftRoom));
+}
+
+void MemoryRoomClient::LoadScreenSynced(const std::string& screen) {
+  ++loadsDone_;
+  if (!IsHost()) return;
+  for (MemoryRoomClient* player : server_->FindRoom(roomId_)->players) {
+    if (player == this) continue;
+    server_->Send(*player, RoomMessage::LoadScreen(screen), roomId_, loadsDone_);
+  }
+}
+
+void MemoryRoomClient::SendCall(CallTarget target, const std::string& method,
+                                const CallArgs& args) {
+  MemoryRoomServer::Room* room = server_ ? server_->FindRoom(roomId_) : nullptr;
+  if (!room) return;
+  server_->SendToRoom(*room, *this, target, RoomMessage::Of(RemoteCall{method, args, false}));
+}
+
+bool MemoryRoomClient::Deliverable(const Arrival& arrival) {
+  if (arrival.message.kind == RoomMessage::Kind::kEvent) return true;
+  if (arrival.roomId != roomId_) return false;
+  if (arrival.message.kind != RoomMessage::Kind::kLoadScreen) return true;
+  // A device that already loaded this screen itself (a rematch) does not load it twice.
+  if (!screenSync_ || arrival.loadNumber <= loadsDone_) return false;
+  loadsDone_ = arrival.loadNumber;
+  return true;
+}
+
+void MemoryRoomClient::Note(const RoomEvent& event) {
+  if (event.kind == RoomEvent::Kind::kConnectedAndReady && connecting_) {
+    connecting_ = false;
+    connected_ = true;
+  }
+}
+
+void MemoryRoomClient::Poll(std::deque<RoomMessage>& inbox) {
+  double now = server_ ? server_->now() : 0;
+  while (!arrivals_.empty() && arrivals_.front().due <= now) {
+    Arrival arrival = std::move(arrivals_.front());
+    arrivals_.pop_front();
+    if (!Deliverable(arrival)) continue;
+    if (arrival.message.kind == RoomMessage::Kind::kEvent) Note(arrival.message.event);
+    inbox.push_back(std::move(arrival.message));
+  }
+}
+
+std::optional<double> MemoryRoomClient::NextArrival() const {
+  if (arrivals_.empty() || !server_) return std::nullopt;
+  return std::max(0.0, arrivals_.front().due - server_->now());
+}
+
+}  // namespace platform::headless

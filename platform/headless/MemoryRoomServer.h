@@ -1,0 +1,134 @@
+#pragma once
+// An in-memory room server that links several headless devices in one process, on one shared
+// clock. It keeps the rules of a real room service: the creator is the host, random matchmaking
+// never finds a hidden room, a taken name fails creation, a missing, full or closed room fails
+// joining, a call to both devices comes back to its sender too, and everything a device receives
+// arrives in the order it was sent. Tests can drop a device, delay delivery and refuse
+// connections.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/RoomService.h"
+
+namespace platform::headless {
+
+class MemoryRoomClient;
+
+class MemoryRoomServer {
+ public:
+  // Failure codes reported with kCreateRoomFailed and kJoinRoomFailed.
+  static constexpr int kNameTaken = 32766;
+  static constexpr int kRoomMissing = 32758;
+  static constexpr int kRoomFull = 32765;
+  static constexpr int kRoomClosed = 32764;
+
+  struct RoomView {
+    std::string name;
+    bool visible;
+    bool open;
+    std::vector<std::string> players;
+    std::string host;
+  };
+
+  MemoryRoomServer() = default;
+  MemoryRoomServer(const MemoryRoomServer&) = delete;
+  MemoryRoomServer& operator=(const MemoryRoomServer&) = delete;
+  ~MemoryRoomServer();
+
+  // The shared clock by which deliveries fall due.
+  void Advance(double seconds) { now_ += seconds; }
+  double now() const { return now_; }
+
+  // Faults: everything sent from now on arrives `seconds` later (never overtaking what was sent
+  // before); connection attempts are refused; a device loses its connection.
+  void SetDelay(double seconds) { delay_ = seconds; }
+  void RefuseConnections(bool refuse) { refuse_ = refuse; }
+  void Drop(MemoryRoomClient& client);
+
+  std::vector<RoomView> Rooms() const;
+
+ private:
+  friend class MemoryRoomClient;
+  struct Room {
+    int id = 0;
+    std::string name;
+    RoomSettings settings;
+    bool open = true;
+    std::vector<MemoryRoomClient*> players;
+    MemoryRoomClient* host = nullptr;
+  };
+
+  void Attach(MemoryRoomClient& client) { clients_.push_back(&client); }
+  void Detach(MemoryRoomClient& client);
+  Room* FindRoom(int id);
+  Room* FindRoom(const std::string& name);
+  Room& NewRoom(std::string name, const RoomSettings& settings, MemoryRoomClient& host);
+  void Enter(Room& room, MemoryRoomClient& client);
+  // Takes the client out of its room, telling the others; frees the room when it empties.
+  void Exit(MemoryRoomClient& client);
+  void SendToRoom(Room& room, MemoryRoomClient& sender, CallTarget target, RoomMessage message);
+  void Send(MemoryRoomClient& to, RoomMessage message, int roomId = 0, int loadNumber = 0);
+  void SendEvent(MemoryRoomClient& to, RoomEvent event) {
+    Send(to, RoomMessage::Of(std::move(event)));
+  }
+
+  double now_ = 0;
+  double delay_ = 0;
+  bool refuse_ = false;
+  int nextRoomId_ = 1;
+  std::vector<std::unique_ptr<Room>> rooms_;
+  std::vector<MemoryRoomClient*> clients_;
+};
+
+// One device's connection to the in-memory server.
+class MemoryRoomClient : public RoomService {
+ public:
+  MemoryRoomClient(MemoryRoomServer& server, std::string name);
+  ~MemoryRoomClient() override;
+  const std::string& name() const { return name_; }
+
+  void SetAutomaticScreenSync(bool on) override { screenSync_ = on; }
+  void Connect(const std::string& gameVersion) override;
+  bool IsConnected() const override { return connected_; }
+  bool IsConnectedAndReady() const override { return connected_; }
+  void Disconnect() override;
+
+  void JoinRandomOrCreateRoom(const RoomSettings& settings) override;
+  void CreateRoom(const std::string& name, const RoomSettings& settings) override;
+  void JoinRoom(const std::string& name) override;
+  bool InRoom() const override { return roomId_ != 0; }
+  bool IsHost() const override;
+  void CloseRoom() override;
+  void LeaveRoom() override;
+
+  void LoadScreenSynced(const std::string& screen) override;
+  void SendCall(CallTarget target, const std::string& method, const CallArgs& args) override;
+
+  void Poll(std::deque<RoomMessage>& inbox) override;
+  std::optional<double> NextArrival() const override;
+
+ private:
+  friend class MemoryRoomServer;
+  struct Arrival {
+    double due;
+    RoomMessage message;
+    int roomId;      // calls and screen loads belong to the room they were sent in
+    int loadNumber;  // kLoadScreen: the host's count of synchronized loads
+  };
+  // Applies what an arriving event says about this device's own state.
+  void Note(const RoomEvent& event);
+  bool Deliverable(const Arrival& arrival);
+
+  MemoryRoomServer* server_;
+  std::string name_;
+  bool connecting_ = false;
+  bool connected_ = false;
+  bool screenSync_ = false;
+  int roomId_ = 0;
+  int loadsDone_ = 0;
+  std::deque<Arrival> arrivals_;
+};
+
+}  // namespace platform::headless
