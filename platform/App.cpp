@@ -212,10 +212,10 @@ void App::LoadScreenSynced(const std::string& name) {
 }
 
 void App::DeliverRoomMessages() {
-  room().Poll(roomInbox_);
-  while (!roomInbox_.empty() && !pendingScreen_) {
-    RoomMessage message = std::move(roomInbox_.front());
-    roomInbox_.pop_front();
+  while (!pendingScreen_) {
+    std::optional<RoomMessage> received = room().Receive();
+    if (!received) return;
+    RoomMessage& message = *received;
     switch (message.kind) {
       case RoomMessage::Kind::kEvent:
         DeliverRoomEvent(message.event);

@@ -141,7 +141,6 @@ class App {
   std::optional<std::string> pendingScreen_;
   std::vector<std::string> screensOpened_;
   std::deque<InputEvent> input_;
-  std::deque<RoomMessage> roomInbox_;
   RemoteCallReceiver* callReceiver_ = nullptr;
   std::size_t droppedCalls_ = 0;
   bool backKeyDown_ = false;

@@ -3,7 +3,6 @@
 // calls by method name to the other device or to both, and the synchronized screen load. Nothing
 // here calls back into the game: what arrives is queued, and the frame step hands it to the game
 // in order (see App), so events and calls always run on the main loop, one at a time.
-#include <deque>
 #include <optional>
 #include <string>
 
@@ -124,8 +123,9 @@ class RoomService {
   virtual void LoadScreenSynced(const std::string& screen) = 0;
   virtual void SendCall(CallTarget target, const std::string& method, const CallArgs& args) = 0;
 
-  // Moves what has arrived since the last poll to the end of `inbox`.
-  virtual void Poll(std::deque<RoomMessage>& inbox) = 0;
+  // Takes the next thing that has arrived, if any. The frame step takes them one at a time and
+  // stops while a screen change is pending, so the rest wait for the next screen.
+  virtual std::optional<RoomMessage> Receive() = 0;
   // Seconds until something more is due to arrive, when the service knows.
   virtual std::optional<double> NextArrival() const { return std::nullopt; }
 };

@@ -99,7 +99,7 @@ class OfflineRoom : public RoomService {
   void SendCall(CallTarget target, const std::string& method, const CallArgs& args) override {
     sent.push_back({target, method, args});
   }
-  void Poll(std::deque<RoomMessage>&) override {}
+  std::optional<RoomMessage> Receive() override { return std::nullopt; }
   bool host = false;
   bool leftRoom = false;
   std::vector<SentCall> sent;

@@ -215,15 +215,16 @@ void MemoryRoomClient::Note(const RoomEvent& event) {
   }
 }
 
-void MemoryRoomClient::Poll(std::deque<RoomMessage>& inbox) {
+std::optional<RoomMessage> MemoryRoomClient::Receive() {
   double now = server_ ? server_->now() : 0;
   while (!arrivals_.empty() && arrivals_.front().due <= now) {
     Arrival arrival = std::move(arrivals_.front());
     arrivals_.pop_front();
     if (!Deliverable(arrival)) continue;
     if (arrival.message.kind == RoomMessage::Kind::kEvent) Note(arrival.message.event);
-    inbox.push_back(std::move(arrival.message));
+    return std::move(arrival.message);
   }
+  return std::nullopt;
 }
 
 std::optional<double> MemoryRoomClient::NextArrival() const {

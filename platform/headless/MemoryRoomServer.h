@@ -106,7 +106,7 @@ class MemoryRoomClient : public RoomService {
   void LoadScreenSynced(const std::string& screen) override;
   void SendCall(CallTarget target, const std::string& method, const CallArgs& args) override;
 
-  void Poll(std::deque<RoomMessage>& inbox) override;
+  std::optional<RoomMessage> Receive() override;
   std::optional<double> NextArrival() const override;
 
  private:

@@ -21,10 +21,10 @@ class DisconnectedRoom : public RoomService {
   void LeaveRoom() override {}
   void LoadScreenSynced(const std::string&) override {}
   void SendCall(CallTarget, const std::string&, const CallArgs&) override {}
-  void Poll(std::deque<RoomMessage>& inbox) override {
-    if (!refused_) return;
+  std::optional<RoomMessage> Receive() override {
+    if (!refused_) return std::nullopt;
     refused_ = false;
-    inbox.push_back(RoomMessage::Of(RoomEvent::Disconnected(DisconnectCause::kRefused)));
+    return RoomMessage::Of(RoomEvent::Disconnected(DisconnectCause::kRefused));
   }
 
  private:

@@ -73,6 +73,11 @@ void ApplyPosition(morris::PlaySceneManager& s, const Position& p) {
   s.opponentStep = morris::byte(p.opponent.step);
   s.meRemoveStep = morris::byte(p.me.removeStep);
   s.opponentRemoveStep = morris::byte(p.opponent.removeStep);
+  if (s.IsOnline()) {
+    // Online the other player's removal is kept by its own device; this one only checks it.
+    s.opponentRemovalDue = s.opponentRemoveStep;
+    s.opponentRemoveStep = 0;
+  }
   s.meBlockCount = p.me.count;
   s.opponentBlockCount = p.opponent.count;
   for (int k = 0; k < morris::kPointCount; ++k) {
