@@ -4,6 +4,7 @@
 #include "Gui/InformationManager.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
+#include "Play/BoardText.h"
 #include "Play/BoardTopology.h"
 #include "Play/PlaySceneManager.h"
 #include "automation/RuleCheck.h"
@@ -20,14 +21,6 @@ using morris::PlaySceneManager;
 // Coarse frames while nobody touches the screen: the waits are whole seconds.
 constexpr float kIdleFrame = 0.1f;
 constexpr float kSlideSeconds = 0.5f;
-
-std::string BoardOf(const PlaySceneManager& s) {
-  std::string board(morris::kPointCount, '.');
-  for (int k = 0; k < morris::kPointCount; ++k) {
-    if (morris::byte c = s.BlockColorAt(k)) board[k] = char('0' + c);
-  }
-  return board;
-}
 
 int TokenCount(const std::string& record) {
   return record.empty() ? 0 : int(std::count(record.begin(), record.end(), ',')) + 1;
@@ -134,7 +127,7 @@ SelfplayReport RunSelfplay(const std::string& sceneDirectory, std::uint64_t seed
         if (TokenCount(game.Screen().sRecord) == before) fault = "a touch did not act";
         continue;
       }
-      std::string board = BoardOf(s);
+      std::string board = morris::BoardText(s);
       SideRules computer{s.opponentBlockColor, s.opponentStep, s.opponentRemoveStep,
                          s.opponentBlockCount};
       device.app().Step(kIdleFrame);

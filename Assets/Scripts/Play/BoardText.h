@@ -1,0 +1,12 @@
+#pragma once
+// The board as 24 characters, point 0 first: '.' for an empty point, '1' or '2' for the colour
+// on it. Tools print it and tests compare against it.
+#include <string>
+
+#include "Play/BoardReader.h"
+
+namespace morris {
+
+std::string BoardText(const BoardReader& board);
+
+}  // namespace morris
