@@ -24,6 +24,14 @@ void PlaySceneManager::SetBlockColor(byte pBc) {
   ShowSideColors(app(), blockSprites, meBlockColor, opponentBlockColor);
 }
 
+SideRules PlaySceneManager::MeRules() const {
+  return {meBlockColor, meStep, meRemoveStep, meBlockCount};
+}
+
+SideRules PlaySceneManager::OpponentRules() const {
+  return {opponentBlockColor, opponentStep, opponentRemoveStep, opponentBlockCount};
+}
+
 void PlaySceneManager::ClickBoard(byte pmBi) {
   PlayOneShot(clickBoardAc);
   byte color;

@@ -11,6 +11,7 @@
 #include "Play/AiBookkeeping.h"
 #include "Play/BoardLayout.h"
 #include "Play/BoardQuestions.h"
+#include "Play/Legality.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 
@@ -95,6 +96,9 @@ class PlaySceneManager : public platform::Behaviour, public BoardQuestions, publ
   // The game mode of this device's run, and whether it is one of the online modes.
   int Mode() const;
   bool IsOnline() const;
+  // Each side's state as the legality rules read it.
+  SideRules MeRules() const;
+  SideRules OpponentRules() const;
 
   // Sends an action to both devices online, or applies it here offline.
   void Act(const std::string& method, const platform::CallArgs& args);
