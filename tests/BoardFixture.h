@@ -1,6 +1,7 @@
 #pragma once
 // A board of stones written as 24 characters, point 0 first: '.' empty, '1' or '2' a colour.
-// Answers every board question without a play screen.
+// Answers every board question without a play screen; a read off the board throws.
+#include <array>
 #include <string>
 
 #include "Play/BoardQuestions.h"
@@ -18,10 +19,10 @@ class BoardFixture : public BoardQuestions {
   void Set(const std::string& board) {
     for (int k = 0; k < kPointCount; ++k) colors_[k] = board[k] == '.' ? 0 : byte(board[k] - '0');
   }
-  byte BlockColorAt(int pBi) const override { return colors_[pBi]; }
+  byte BlockColorAt(int pBi) const override { return colors_.at(std::size_t(pBi)); }
 
  private:
-  byte colors_[kPointCount] = {};
+  std::array<byte, kPointCount> colors_{};
 };
 
 }  // namespace morris

@@ -11,6 +11,7 @@
 #include "Gui/InformationManager.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
+#include "Play/BoardText.h"
 #include "Play/PlaySceneManager.h"
 #include "automation/Position.h"
 #include "platform/App.h"
@@ -57,13 +58,7 @@ class PlayScreenTest : public ::testing::Test {
     return board;
   }
 
-  std::string Board() {
-    std::string board(24, '.');
-    for (int k = 0; k < 24; ++k) {
-      if (byte c = s().BlockColorAt(k)) board[k] = char('0' + c);
-    }
-    return board;
-  }
+  std::string Board() { return BoardText(s()); }
   // Touch input as a finger gives it, at point positions or relative to a stone.
   platform::Vec2 PixelOf(platform::Vec3 world) { return device().ScreenPointOfWorld(world); }
   void Tap(int point) { device().Tap(PixelOf(s().PointPosition(point))); }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "Play/BoardText.h"
 #include "Play/GameRecord.h"
 #include "Record/RecordReplay.h"
 #include "platform/SeededRandom.h"
@@ -104,14 +105,6 @@ TEST(RecordFuzz, RandomAndMutatedRecords_ParseAndReplayExactlyBothWays) {
   }
 }
 
-std::string ScreenBoard(const RecordReplay& replay) {
-  std::string board(kPointCount, '.');
-  for (int k = 0; k < kPointCount; ++k) {
-    if (byte c = replay.BlockColorAt(k)) board[k] = char('0' + c);
-  }
-  return board;
-}
-
 TEST(RecordFuzz, MutatedRecords_ScreenShowsWhatTheReplaySays) {
   SeededRandom random(7);
   RecordScreen screen;
@@ -132,7 +125,7 @@ TEST(RecordFuzz, MutatedRecords_ScreenShowsWhatTheReplaySays) {
         replay.StepBack();
       }
       nlohmann::json state = screen.State();
-      ASSERT_EQ(state["board"], ScreenBoard(replay)) << text << " press " << press;
+      ASSERT_EQ(state["board"], BoardText(replay)) << text << " press " << press;
       int marker = replay.MarkerPoint();
       ASSERT_EQ(state["marker"], marker == kNoPoint ? nlohmann::json() : nlohmann::json(marker))
           << text;

@@ -1,22 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "Play/BoardText.h"
 #include "Record/RecordReplay.h"
 
 namespace morris {
 namespace {
 
-std::string BoardOf(const RecordReplay& replay) {
-  std::string board(kPointCount, '.');
-  for (int k = 0; k < kPointCount; ++k) {
-    if (byte c = replay.BlockColorAt(k)) board[k] = char('0' + c);
-  }
-  return board;
-}
-
 std::string BoardAtEnd(RecordReplay& replay) {
   while (replay.StepForward()) {
   }
-  return BoardOf(replay);
+  return BoardText(replay);
 }
 
 struct MalformedCase {
@@ -66,7 +59,7 @@ TEST(RecordReplay, BothEnds_RefuseToStepAndKeepTheBoard) {
   EXPECT_EQ(replay.StepForward(), nullptr);
   EXPECT_EQ(replay.recSeq(), 1);
   EXPECT_EQ(replay.MarkerPoint(), 4);
-  EXPECT_EQ(BoardOf(replay), "...12...................");
+  EXPECT_EQ(BoardText(replay), "...12...................");
 }
 
 TEST(RecordReplay, StepBackOverARemoval_RestoresTheStoneInTheLosersColour) {
@@ -74,7 +67,7 @@ TEST(RecordReplay, StepBackOverARemoval_RestoresTheStoneInTheLosersColour) {
   RecordReplay replay("o-p-0,m-p-9,o-r-9");
   BoardAtEnd(replay);
   ASSERT_EQ(replay.StepBack()->kind, ActionKind::kRemove);
-  EXPECT_EQ(BoardOf(replay), "1........2..............");
+  EXPECT_EQ(BoardText(replay), "1........2..............");
   EXPECT_EQ(replay.MarkerPoint(), 9);
   EXPECT_FALSE(replay.MeToAct());
 }

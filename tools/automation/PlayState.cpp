@@ -1,7 +1,7 @@
 #include "automation/PlayState.h"
 
 #include "Play/BoardHandler.h"
-#include "Play/BoardTopology.h"
+#include "Play/BoardText.h"
 #include "Play/GameRecord.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
@@ -33,16 +33,8 @@ json Stored(platform::App& app) {
   return slots;
 }
 
-std::string Board(const morris::PlaySceneManager& s) {
-  std::string board(morris::kPointCount, '.');
-  for (int k = 0; k < morris::kPointCount; ++k) {
-    if (morris::byte c = s.BlockColorAt(k)) board[k] = char('0' + c);
-  }
-  return board;
-}
-
 void DescribePlay(platform::App& app, const morris::PlaySceneManager& s, json& out) {
-  out["board"] = Board(s);
+  out["board"] = morris::BoardText(s);
   out["meTurn"] = s.meTurn;
   out["me"] = Side(s.meBlockColor, s.meStep, s.meRemoveStep, s.meBlockCount);
   out["opponent"] =

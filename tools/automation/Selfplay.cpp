@@ -4,7 +4,8 @@
 #include "Gui/InformationManager.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
-#include "Play/BoardTopology.h"
+#include "Play/BoardText.h"
+#include "Play/Legality.h"
 #include "Play/PlaySceneManager.h"
 #include "automation/RuleCheck.h"
 #include "platform/App.h"
@@ -20,14 +21,6 @@ using morris::PlaySceneManager;
 // Coarse frames while nobody touches the screen: the waits are whole seconds.
 constexpr float kIdleFrame = 0.1f;
 constexpr float kSlideSeconds = 0.5f;
-
-std::string BoardOf(const PlaySceneManager& s) {
-  std::string board(morris::kPointCount, '.');
-  for (int k = 0; k < morris::kPointCount; ++k) {
-    if (morris::byte c = s.BlockColorAt(k)) board[k] = char('0' + c);
-  }
-  return board;
-}
 
 int TokenCount(const std::string& record) {
   return record.empty() ? 0 : int(std::count(record.begin(), record.end(), ',')) + 1;
@@ -75,22 +68,14 @@ class Game {
   }
 
   // Taps as (point, -1), drags as (from, to).
-  static std::vector<std::pair<int, int>> HumanActions(PlaySceneManager& s) {
+  // At most one of the three kinds is legal at a time.
+  static std::vector<std::pair<int, int>> HumanActions(const PlaySceneManager& s) {
+    const morris::SideRules human = s.MeRules();
     std::vector<std::pair<int, int>> actions;
-    for (int k = 0; k < morris::kPointCount; ++k) {
-      morris::byte c = s.BlockColorAt(k);
-      if (s.meRemoveStep != 0) {
-        bool removable =
-            c == s.opponentBlockColor && (s.meRemoveStep == 2 || !s.IsNotEmpty_TwoEqualBc(k));
-        if (removable) actions.emplace_back(k, -1);
-      } else if (s.meStep == 1) {
-        if (c == 0) actions.emplace_back(k, -1);
-      } else if (c == s.meBlockColor) {
-        for (int t = 0; t < morris::kPointCount; ++t) {
-          bool reachable = s.meStep == 3 || s.IsNotEmpty_AdjacentEmptyPTbi(k, t);
-          if (t != k && s.IsEmpty(t) && reachable) actions.emplace_back(k, t);
-        }
-      }
+    for (int k : morris::LegalRemovals(s, human)) actions.emplace_back(k, -1);
+    for (int k : morris::LegalPlacements(s, human)) actions.emplace_back(k, -1);
+    for (int from : morris::MovableStones(s, human)) {
+      for (int to : morris::LegalTargets(s, human, from)) actions.emplace_back(from, to);
     }
     return actions;
   }
@@ -134,7 +119,7 @@ SelfplayReport RunSelfplay(const std::string& sceneDirectory, std::uint64_t seed
         if (TokenCount(game.Screen().sRecord) == before) fault = "a touch did not act";
         continue;
       }
-      std::string board = BoardOf(s);
+      std::string board = morris::BoardText(s);
       SideRules computer{s.opponentBlockColor, s.opponentStep, s.opponentRemoveStep,
                          s.opponentBlockCount};
       device.app().Step(kIdleFrame);

@@ -6,6 +6,7 @@
 #include "Play/BoardHandler.h"
 #include "Play/BoardLayout.h"
 #include "Play/BoardTopology.h"
+#include "Play/Legality.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
 
@@ -15,6 +16,10 @@ namespace {
 // Pointer positions become world points this far in front of the camera: the stones' plane.
 constexpr float kPointerDepth = 510;
 constexpr float kDegreesPerRadian = 57.29578f;
+
+SideRules RulesOfSideToAct(const PlaySceneManager& s) {
+  return s.meTurn ? s.MeRules() : s.OpponentRules();
+}
 }  // namespace
 
 void BlockHandler::Start() {
@@ -31,16 +36,15 @@ void BlockHandler::OnPointerDown(const platform::PointerEvent&) {
   isPress = true;
   startPosition = node().localPosition;
   PlaySceneManager& s = *sceneManager;
-  bool me = s.meTurn;
-  if (!me && s.Mode() != kOffline1vs1) return;
-  byte removeStep = me ? s.meRemoveStep : s.opponentRemoveStep;
-  byte ownColor = me ? s.meBlockColor : s.opponentBlockColor;
-  if (removeStep == 0 || blockColor == ownColor) return;
-  if (removeStep == 1 && s.IsNotEmpty_TwoEqualBc(blockIndex)) {
+  if (!s.meTurn && s.Mode() != kOffline1vs1) return;
+  const SideRules side = RulesOfSideToAct(s);
+  if (side.removeStep == 0 || blockColor == side.color) return;
+  // The only opposing stone refused is one protected by its mill.
+  if (!IsLegalRemoval(s, side, blockIndex)) {
     s.ShowToast("Impossible");
     return;
   }
-  if (me) {
+  if (s.meTurn) {
     s.Act("RemoveBlock", {int(blockIndex)});
   } else {
     s.RemoveBlock(blockIndex);
@@ -62,20 +66,17 @@ void BlockHandler::OnEndDrag(const platform::PointerEvent&) { isDrag = false; }
 void BlockHandler::OnPointerUp(const platform::PointerEvent&) {
   isPress = false;
   PlaySceneManager& s = *sceneManager;
-  bool me = s.meTurn;
-  if (!me && s.Mode() != kOffline1vs1) return;
-  byte removeStep = me ? s.meRemoveStep : s.opponentRemoveStep;
-  byte ownColor = me ? s.meBlockColor : s.opponentBlockColor;
-  byte step = me ? s.meStep : s.opponentStep;
-  if (removeStep != 0 || blockColor != ownColor) return;
-  if (step == 2) {
+  if (!s.meTurn && s.Mode() != kOffline1vs1) return;
+  const SideRules side = RulesOfSideToAct(s);
+  if (side.removeStep != 0 || blockColor != side.color) return;
+  if (side.step == 2) {
     if (!isDrag) {
       AnimateReturnPosition();
       return;
     }
-    TryStep();
-  } else if (step == 3) {
-    TryHop();
+    TryStep(side);
+  } else if (side.step == 3) {
+    TryHop(side);
   }
 }
 
@@ -86,36 +87,37 @@ int BlockHandler::MainDirection() const {
   return dy > 0 ? kUp : kDown;
 }
 
-void BlockHandler::TryStep() {
+void BlockHandler::TryStep(const SideRules& side) {
   PlaySceneManager& s = *sceneManager;
   int target = s.GetAdjacentBlockIndex(blockIndex, MainDirection());
-  if (target == kNoPoint || !s.IsNotEmpty_AdjacentEmptyPTbi(blockIndex, target)) {
+  if (!IsLegalMove(s, side, blockIndex, target)) {
     AnimateReturnPosition();
     return;
   }
   s.Act("MoveBlock", {int(blockIndex), target});
 }
 
-void BlockHandler::TryHop() {
-  int drop = NearestDropPoint();
+void BlockHandler::TryHop(const SideRules& side) {
+  int drop = NearestDropPoint(side);
   if (drop == blockIndex) {
     if (!isDrag) {
       AnimateReturnPosition();
       return;
     }
-    TryStep();
+    TryStep(side);
     return;
   }
-  sceneManager->Act("MoveBlock", {int(blockIndex), CorrectDiagonalDrop(drop)});
+  sceneManager->Act("MoveBlock", {int(blockIndex), CorrectDiagonalDrop(side, drop)});
 }
 
-int BlockHandler::NearestDropPoint() const {
+int BlockHandler::NearestDropPoint(const SideRules& side) const {
   const PlaySceneManager& s = *sceneManager;
   platform::Vec3 at = node().localPosition;
   int nearest = blockIndex;
   float nearestDistance = INFINITY;
+  // The stone's own point competes too: dropping it nearest there is no hop.
   for (int k = 0; k < kPointCount; ++k) {
-    if (k != blockIndex && !s.IsEmpty(k)) continue;
+    if (k != blockIndex && !IsLegalMove(s, side, blockIndex, k)) continue;
     platform::Vec3 p = s.PointPosition(k);
     float distance = std::hypot(p.x - at.x, p.y - at.y);
     if (distance < nearestDistance) {
@@ -126,7 +128,7 @@ int BlockHandler::NearestDropPoint() const {
   return nearest;
 }
 
-int BlockHandler::CorrectDiagonalDrop(int dropPoint) const {
+int BlockHandler::CorrectDiagonalDrop(const SideRules& side, int dropPoint) const {
   const PlaySceneManager& s = *sceneManager;
   int d = MainDirection();
   if (s.GetDiagonalBlockIndex(blockIndex, d) != dropPoint) return dropPoint;
@@ -137,7 +139,7 @@ int BlockHandler::CorrectDiagonalDrop(int dropPoint) const {
                    (d == kDown && angle >= 80 && angle <= 100);
   if (!alongAxis) return dropPoint;
   int adjacent = s.GetAdjacentBlockIndex(blockIndex, d);
-  return adjacent != kNoPoint && s.IsEmpty(adjacent) ? adjacent : dropPoint;
+  return IsLegalMove(s, side, blockIndex, adjacent) ? adjacent : dropPoint;
 }
 
 float BlockHandler::GetAngle(platform::Vec3 vStart, platform::Vec3 vEnd) {

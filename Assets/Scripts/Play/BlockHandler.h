@@ -3,6 +3,7 @@
 // drag of one's own stone moves it to a neighbouring point or, while hopping, to the empty point
 // nearest to where it is dropped. Illegal drags slide the stone back with the error sound.
 #include "Play/BoardQuestions.h"
+#include "Play/Legality.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 
@@ -43,10 +44,11 @@ class BlockHandler : public platform::Behaviour {
   // The point a screen position falls on in the board's plane.
   platform::Vec3 ScreenToWorld(platform::Vec2 pixel) const;
   int MainDirection() const;
-  void TryStep();
-  void TryHop();
-  int NearestDropPoint() const;
-  int CorrectDiagonalDrop(int dropPoint) const;
+  // `side` is the side to act, whose own stone this is.
+  void TryStep(const SideRules& side);
+  void TryHop(const SideRules& side);
+  int NearestDropPoint(const SideRules& side) const;
+  int CorrectDiagonalDrop(const SideRules& side, int dropPoint) const;
 };
 
 }  // namespace morris

@@ -1,6 +1,7 @@
 #include "Play/BoardHandler.h"
 
 #include "Gui/InformationManager.h"
+#include "Play/Legality.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
 
@@ -13,15 +14,10 @@ void BoardHandler::Start() {
 
 void BoardHandler::OnPointerDown(const platform::PointerEvent&) {
   PlaySceneManager& s = *sceneManager;
-  if (bh) return;
   if (s.meTurn) {
-    if (s.meStep == 1 && s.meRemoveStep == 0 && s.meBlockCount <= 8) {
-      s.Act("ClickBoard", {int(blockIndex)});
-    }
+    if (IsLegalPlacement(s, s.MeRules(), blockIndex)) s.Act("ClickBoard", {int(blockIndex)});
   } else if (s.Mode() == kOffline1vs1) {
-    if (s.opponentStep == 1 && s.opponentRemoveStep == 0 && s.opponentBlockCount <= 8) {
-      s.ClickBoard(blockIndex);
-    }
+    if (IsLegalPlacement(s, s.OpponentRules(), blockIndex)) s.ClickBoard(blockIndex);
   }
 }
 

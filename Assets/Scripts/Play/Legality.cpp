@@ -41,7 +41,7 @@ bool IsLegalPlacement(const BoardReader& board, const SideRules& side, int point
 
 bool IsLegalMove(const BoardReader& board, const SideRules& side, int from, int to) {
   if (side.color == 0 || side.removeStep != 0 || (side.step != 2 && side.step != 3)) return false;
-  if (!OnBoard(from) || !OnBoard(to) || from == to) return false;
+  if (!OnBoard(from) || !OnBoard(to)) return false;
   if (board.BlockColorAt(from) != side.color || !board.IsEmpty(to)) return false;
   return side.step == 3 || AreNeighbours(from, to);
 }

@@ -25,6 +25,8 @@ ReplayAction ToAction(const RecordToken& token, bool me) {
 }  // namespace
 
 RecordReplay::RecordReplay(const std::string& record) {
+  lineIndexLtLt.resize(2);
+  FillIndexTables();
   ParsedRecord parsed = ParseRecord(record);
   ReadOpening(parsed.tokens.front().front());
   // Plays the game through once to find where it stops fitting the board.

@@ -8,6 +8,9 @@
 // by a side with stones left, a move from a stone to an empty point, a removal of an opposing
 // stone. The first token that is not ends the game there, so a step back always undoes its step
 // exactly and the screen never meets a stone that is not there.
+//
+// It is a BoardReader of the replayed board, so the board text and the legality rules read it
+// as they read the play screen.
 #include <array>
 #include <string>
 #include <vector>
@@ -29,7 +32,7 @@ struct ReplayAction {
   int MarkedPoint() const { return kind == ActionKind::kMove ? to : point; }
 };
 
-class RecordReplay {
+class RecordReplay : public BoardReader {
  public:
   // Reads a stored record; nothing is on the board yet.
   explicit RecordReplay(const std::string& record = "");
@@ -50,7 +53,7 @@ class RecordReplay {
 
   // The side shown to act: the one of the next action, or of the last one at the end.
   bool MeToAct() const;
-  byte BlockColorAt(int pBi) const;
+  byte BlockColorAt(int pBi) const override;
   int Placed(bool me) const { return me ? meBlockCount_ : opponentBlockCount_; }
   // The last action's marked point, or kNoPoint while the board is empty.
   int MarkerPoint() const;
