@@ -64,7 +64,9 @@ const RemoteCallTable::Entry* RemoteCallTable::Find(const std::string& method) c
 bool RemoteCallTable::Accepts(const RemoteCall& call) const {
   const Entry* entry = Find(call.method);
   if (!entry || call.args.size() != entry->args.size()) return false;
-  if (call.fromThisDevice && entry->target == CallTarget::kOther) return false;
+  // A call to both that reached one device only would leave the two boards different.
+  if (call.target != entry->target) return false;
+  if (call.fromThisDevice && call.target == CallTarget::kOther) return false;
   for (std::size_t i = 0; i < call.args.size(); ++i) {
     const int* value = std::get_if<int>(&call.args[i]);
     if (!value || *value < entry->args[i].min || *value > entry->args[i].max) return false;

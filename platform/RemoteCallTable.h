@@ -30,8 +30,8 @@ class RemoteCallTable {
   static RemoteCallTable Load(const std::string& path);
 
   const Entry* Find(const std::string& method) const;
-  // Known name, the right number of int arguments, each within its range, and not this
-  // device's own copy of a call meant for the other device only.
+  // Known name, sent to the table's target, the right number of int arguments, each within its
+  // range, and not this device's own copy of a call meant for the other device only.
   bool Accepts(const RemoteCall& call) const;
   const std::map<std::string, Entry>& entries() const { return entries_; }
 

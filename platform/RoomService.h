@@ -50,11 +50,13 @@ struct RoomEvent {
   }
 };
 
-// A remote call as it arrives: the other device's, or this device's own copy of a call to both.
+// A remote call as it arrives: the other device's, or this device's own copy of a call to both,
+// with the target it was sent to.
 struct RemoteCall {
   std::string method;
   CallArgs args;
   bool fromThisDevice = false;
+  CallTarget target = CallTarget::kOther;
 };
 
 // One thing the service hands the frame step, in the order it happened.

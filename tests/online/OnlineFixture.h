@@ -18,6 +18,19 @@
 
 namespace morris::testing {
 
+// The record with the sides swapped, as the other device writes it.
+inline std::string Mirrored(std::string record) {
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    bool tokenStart = i == 0 || record[i - 1] == ',';
+    if (tokenStart && record[i] == 'm') {
+      record[i] = 'o';
+    } else if (tokenStart && record[i] == 'o') {
+      record[i] = 'm';
+    }
+  }
+  return record;
+}
+
 class Online : public ::testing::Test {
  protected:
   Online() : registry_(Registry()), group_(std::string(MORRIS_ASSET_DIR) + "/Scenes", registry_) {}

@@ -67,9 +67,11 @@ TEST_F(Fuzz, AnyCallsFromEitherPeer_NeverCrashAndKeepBothBoardsEqual) {
     if (Screen("A") != "PlayScene" || Screen("B") != "PlayScene") break;
     ASSERT_EQ(Board("A"), Board("B")) << "round " << round;
     ASSERT_EQ(Play("A").meTurn, !Play("B").meTurn) << "round " << round;
-    ASSERT_EQ(Play("A").sRecord, Play("B").sRecord.empty() ? "" : Play("A").sRecord);
+    ASSERT_EQ(Play("A").sRecord, Mirrored(Play("B").sRecord)) << "round " << round;
   }
   EXPECT_GE(sent, 100000u);
+  EXPECT_GE(std::count(Play("A").sRecord.begin(), Play("A").sRecord.end(), ','), 10)
+      << "the legal calls among the garbage play the game on";
   EXPECT_GT(D("A").app().droppedCalls(), 0u);
 }
 

@@ -19,19 +19,6 @@ std::vector<std::string> DemoGame() {
   return actions;
 }
 
-// The record with the sides swapped, as the other device writes it.
-std::string Mirrored(std::string record) {
-  for (std::size_t i = 0; i < record.size(); ++i) {
-    bool tokenStart = i == 0 || record[i - 1] == ',';
-    if (tokenStart && record[i] == 'm') {
-      record[i] = 'o';
-    } else if (tokenStart && record[i] == 'o') {
-      record[i] = 'm';
-    }
-  }
-  return record;
-}
-
 class OnlineGame : public Online {
  protected:
   // A and B meet in the random lobby; A is the host and draws `hostDraw` for who begins.
