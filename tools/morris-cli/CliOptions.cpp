@@ -14,22 +14,27 @@ Options::Options(int argc, char** argv, int first, const std::vector<std::string
     }
     std::string name = arg.substr(2);
     if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
-      values_[name] = "";
+      values_[name].push_back("");
       continue;
     }
     if (i + 1 >= argc) throw UsageError("option --" + name + " needs a value");
-    values_[name] = argv[++i];
+    values_[name].push_back(argv[++i]);
   }
 }
 
 std::string Options::String(const std::string& name, const std::string& fallback) const {
   auto it = values_.find(name);
-  return it == values_.end() ? fallback : it->second;
+  return it == values_.end() ? fallback : it->second.back();
+}
+
+std::vector<std::string> Options::All(const std::string& name) const {
+  auto it = values_.find(name);
+  return it == values_.end() ? std::vector<std::string>{} : it->second;
 }
 
 long long Options::Integer(const std::string& name, long long fallback) const {
   auto it = values_.find(name);
-  return it == values_.end() ? fallback : ParseInteger(it->second, "--" + name);
+  return it == values_.end() ? fallback : ParseInteger(it->second.back(), "--" + name);
 }
 
 long long ParseInteger(const std::string& text, const std::string& what) {

@@ -19,11 +19,13 @@ class Options {
 
   bool Has(const std::string& name) const { return values_.count(name) > 0; }
   std::string String(const std::string& name, const std::string& fallback) const;
+  // Every value of an option that may be given more than once, in order.
+  std::vector<std::string> All(const std::string& name) const;
   long long Integer(const std::string& name, long long fallback) const;
   const std::vector<std::string>& positional() const { return positional_; }
 
  private:
-  std::map<std::string, std::string> values_;
+  std::map<std::string, std::vector<std::string>> values_;
   std::vector<std::string> positional_;
 };
 

@@ -10,6 +10,7 @@ namespace cli {
 std::string SceneDirectory(const Options& options);
 
 int RunPlay(const Options& options);
+int RunOnline(const Options& options);
 int RunAi(const Options& options);
 int RunSelfplay(const Options& options);
 int RunBench(const Options& options);

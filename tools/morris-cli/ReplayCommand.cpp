@@ -7,6 +7,7 @@
 
 #include "CliOptions.h"
 #include "Commands.h"
+#include "PrefsFile.h"
 #include "GameBehaviours.h"
 #include "Play/GameRecord.h"
 #include "automation/ReplayState.h"
@@ -16,24 +17,6 @@
 namespace cli {
 
 namespace {
-
-void LoadPrefs(const std::string& path, platform::Prefs& prefs) {
-  std::ifstream file(path);
-  if (!file) throw UsageError("cannot read the preferences \"" + path + "\"");
-  nlohmann::json doc = nlohmann::json::parse(file, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    throw UsageError(path + ": expected one JSON object of keys and values");
-  }
-  for (auto item = doc.begin(); item != doc.end(); ++item) {
-    if (item->is_string()) {
-      prefs.SetString(item.key(), item->get<std::string>());
-    } else if (item->is_number_integer()) {
-      prefs.SetInt(item.key(), item->get<int>());
-    } else {
-      throw UsageError(path + ": \"" + item.key() + "\" must be a string or a whole number");
-    }
-  }
-}
 
 // --record TEXT stands in for slot 1.
 int SlotToReplay(const Options& options, platform::Prefs& prefs) {
@@ -58,7 +41,7 @@ int RunReplay(const Options& options) {
   platform::BehaviourRegistry registry;
   morris::RegisterGameBehaviours(registry);
   platform::headless::HeadlessDevice device(SceneDirectory(options), registry, 1, width, height);
-  if (options.Has("prefs-json")) LoadPrefs(options.String("prefs-json", ""), device.prefs);
+  if (options.Has("prefs-json")) LoadPrefsJson(options.String("prefs-json", ""), device.prefs);
   int slot = SlotToReplay(options, device.prefs);
   device.Open("RecordScene");
   if (!automation::ChooseSlot(device, slot)) {

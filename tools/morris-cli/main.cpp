@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: morris-cli play [--mode N] [--seed S] [--draws a,b,...] [--screen WxH] SCRIPT|-\n"
+    "       morris-cli online [--seed S] [--draws D=a,b,...]... [--prefs-json D=FILE]...\n"
+    "                         [--screen WxH] SCRIPT|-\n"
     "       morris-cli ai --position FILE|- [--trace]\n"
     "       morris-cli selfplay [--games N] [--seed S]\n"
     "       morris-cli bench [--games N]\n"
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   try {
     cli::Options options(argc, argv, 2, {"trace"});
     if (command == "play") return cli::RunPlay(options);
+    if (command == "online") return cli::RunOnline(options);
     if (command == "ai") return cli::RunAi(options);
     if (command == "selfplay") return cli::RunSelfplay(options);
     if (command == "bench") return cli::RunBench(options);

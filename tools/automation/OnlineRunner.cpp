@@ -1,0 +1,74 @@
+#include "automation/OnlineRunner.h"
+
+#include "Play/PlaySceneManager.h"
+#include "automation/PlayState.h"
+#include "automation/ScriptRunner.h"
+
+namespace automation {
+
+namespace {
+
+using nlohmann::json;
+using platform::headless::DeviceGroup;
+
+void RunServiceLine(const Command& c, DeviceGroup& group) {
+  if (c.verb == "wait") {
+    group.Wait(c.numbers[0]);
+  } else if (c.verb == "delay") {
+    group.server().SetDelay(c.numbers[0]);
+  } else if (c.verb == "refuse") {
+    group.server().RefuseConnections(true);
+  } else if (c.verb == "drop") {
+    group.server().Drop(group.ClientOf(c.words[0]));
+  }
+}
+
+json Countdown(platform::App& app) {
+  platform::Node* owner = app.Find("SceneManager");
+  auto* play = owner ? owner->Get<morris::PlaySceneManager>() : nullptr;
+  if (!play) return nullptr;
+  return {{"seconds", play->remainedSecondText->text->content},
+          {"maskHeight", play->remainedSecondMaskImageRtf->rect->sizeDelta.y}};
+}
+
+json Server(DeviceGroup& group) {
+  json rooms = json::array();
+  for (const auto& room : group.server().Rooms()) {
+    rooms.push_back({{"name", room.name},
+                     {"players", room.players},
+                     {"host", room.host},
+                     {"visible", room.visible},
+                     {"locked", !room.open || room.players.size() >= 2}});
+  }
+  std::size_t dropped = 0;
+  for (const std::string& name : group.names()) dropped += group[name].app().droppedCalls();
+  return {{"rooms", rooms}, {"droppedCalls", dropped}};
+}
+
+}  // namespace
+
+void RunOnlineScript(const std::vector<OnlineStep>& steps, DeviceGroup& group) {
+  for (const OnlineStep& step : steps) {
+    if (step.device.empty()) {
+      RunServiceLine(step.command, group);
+      continue;
+    }
+    platform::App& app = group[step.device].app();
+    ScriptRunner runner({step.command});
+    while (runner.BeforeFrame(app)) group.Frame();
+  }
+}
+
+json DescribeOnline(DeviceGroup& group) {
+  json out = json::object();
+  for (const std::string& name : group.names()) {
+    platform::App& app = group[name].app();
+    json device = DescribeGame(app);
+    device["countdown"] = Countdown(app);
+    out[name] = std::move(device);
+  }
+  out["server"] = Server(group);
+  return out;
+}
+
+}  // namespace automation

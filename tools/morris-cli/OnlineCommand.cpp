@@ -1,0 +1,70 @@
+// morris-cli online: plays a script against two or more headless devices linked by one
+// in-memory room server on one clock, and prints every device's state and the server's.
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "CliOptions.h"
+#include "Commands.h"
+#include "GameBehaviours.h"
+#include "PrefsFile.h"
+#include "automation/OnlineRunner.h"
+#include "platform/headless/DeviceGroup.h"
+
+namespace cli {
+
+namespace {
+
+constexpr double kLoadingSeconds = 1.1;
+
+std::vector<automation::OnlineStep> ReadOnlineScript(const std::string& source) {
+  if (source == "-") return automation::ParseOnlineScript(std::cin);
+  std::ifstream file(source);
+  if (!file) throw UsageError("cannot read the script \"" + source + "\"");
+  return automation::ParseOnlineScript(file);
+}
+
+// "--draws A=1,2 --draws B=2" and "--prefs-json A=FILE": a value per device.
+std::map<std::string, std::string> PerDevice(const Options& options, const std::string& name,
+                                             const std::vector<std::string>& devices) {
+  std::map<std::string, std::string> values;
+  for (const std::string& entry : options.All(name)) {
+    auto eq = entry.find('=');
+    std::string device = eq == std::string::npos ? "" : entry.substr(0, eq);
+    if (std::find(devices.begin(), devices.end(), device) == devices.end()) {
+      throw UsageError("--" + name + " \"" + entry + "\": expected DEVICE=... for a device of "
+                       "the script");
+    }
+    values[device] = entry.substr(eq + 1);
+  }
+  return values;
+}
+
+}  // namespace
+
+int RunOnline(const Options& options) {
+  if (options.positional().size() != 1) throw UsageError("online needs one script (a file or -)");
+  auto steps = ReadOnlineScript(options.positional()[0]);
+  std::vector<std::string> devices = automation::DevicesOf(steps);
+  if (devices.empty()) throw UsageError("the script names no device");
+  auto draws = PerDevice(options, "draws", devices);
+  auto prefs = PerDevice(options, "prefs-json", devices);
+  auto [width, height] = ScreenSize(options);
+  long long seed = options.Integer("seed", 1);
+
+  platform::BehaviourRegistry registry;
+  morris::RegisterGameBehaviours(registry);
+  platform::headless::DeviceGroup group(SceneDirectory(options), registry, width, height);
+  for (std::size_t i = 0; i < devices.size(); ++i) {
+    auto& device = group.Add(devices[i], std::uint64_t(seed) + i);
+    if (prefs.count(devices[i])) LoadPrefsJson(prefs[devices[i]], device.prefs);
+    if (draws.count(devices[i])) device.random.Force(IntegerList(draws[devices[i]], "--draws"));
+    device.app().LoadScreen("InitLoadScene");
+  }
+  group.Wait(kLoadingSeconds);
+  automation::RunOnlineScript(steps, group);
+  std::cout << automation::DescribeOnline(group).dump() << "\n";
+  return 0;
+}
+
+}  // namespace cli
