@@ -1,7 +1,9 @@
 #pragma once
 // One object of a screen: a named node with a transform and optional parts (picture, text,
-// button, touch-target image, 2D hit area, UI rectangle, canvas, particle effect, sound source)
-// and the behaviours that game code attaches. Nodes form a tree; the screen owns the roots.
+// button, touch-target image, 2D hit area, UI rectangle, canvas, particle effect, sound source,
+// text input field) and the behaviours that game code attaches. Nodes form a tree; the screen
+// owns the roots.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +41,18 @@ struct Button {
   bool interactable = true;
   std::string target;
   std::string method;
+};
+
+// A one-line text input: what has been typed, where the cursor stands (in bytes, always on a
+// UTF-8 character boundary) and how many characters it takes. Its node's `text` part gives the
+// font and colour.
+struct InputField {
+  std::string text;
+  std::size_t cursor = 0;
+  int maxLength = 16;
+  std::string placeholder;
+  bool focused = false;
+  bool interactable = true;
 };
 
 // A circular 2D hit area in local units, for world objects that take touches.
@@ -94,6 +108,7 @@ class Node {
   std::optional<RectPlacement> rect;
   std::optional<int> canvasOrder;  // set on a canvas root: its drawing layer
   std::optional<ParticleBurst> burst;
+  std::optional<InputField> inputField;
   bool touchTarget = false;  // a UI image that catches touches
   std::string audioClip;     // the clip of this node's sound source
 
