@@ -1,11 +1,14 @@
 // Input fields: focus by click, typing and backspace over UTF-8, what a frame draws of them,
-// and focus ending with its node.
+// focus ending with its node, and the script commands that type.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "automation/Script.h"
+#include "automation/ScriptRunner.h"
 #include "platform/DrawList.h"
 #include "platform/headless/HeadlessDevice.h"
 
@@ -226,6 +229,23 @@ TEST_F(InputFieldTest, DrawList_ShowsPlaceholderDimmedAndABlinkingCursor) {
   EXPECT_EQ(name().cursor, std::nullopt);
   device_->Wait(0.5);
   EXPECT_EQ(name().cursor, 3u);
+}
+
+TEST_F(InputFieldTest, Script_TypesIntoTheClickedField) {
+  auto run = [&](const std::string& text) {
+    std::istringstream in(text);
+    automation::ScriptRunner runner(automation::ParseScript(in));
+    while (runner.BeforeFrame(app())) device_->Frame();
+  };
+  run("click Canvas/Code\ntype Room 7 # mine\nkey backspace\nkey backspace\ntype  é\n");
+  EXPECT_EQ(Field("Canvas/Code").text, "Room 7 # mi é");
+  device_->Open("Lobby");
+  try {
+    run("wait 0\ntype x\n");
+    ADD_FAILURE() << "typing with no field focused went through";
+  } catch (const automation::ScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), "line 2: no input field is focused");
+  }
 }
 
 }  // namespace
