@@ -5,6 +5,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Bursts.h"
 #include "platform/NodeWalk.h"
+#include "platform/TextEditing.h"
 
 namespace platform {
 
@@ -23,7 +24,7 @@ Node* FindByName(Node& root, const std::string& name) {
 App::App(Services services, Layouts& layouts)
     : services_(services),
       layouts_(layouts),
-      pointer_([this](Vec2 p) { return HitTest(p); }, [this](Node& b) { ClickButton(b); }) {}
+      pointer_([this](Vec2 p) { return HitTest(p); }, [this](Node& n) { Click(n); }) {}
 
 App::~App() {
   CloseScreen();
@@ -79,6 +80,7 @@ void App::Destroy(Node& node) {
   if (node.destroyed()) return;
   EndBehaviours(node);
   pointer_.Forget(node);
+  focus_.Forget(node);
   node.MarkDestroyed();
   destroyed_.push_back(&node);
 }
@@ -134,6 +136,7 @@ void App::CloseScreen() {
   for (auto& root : screenRoots_) {
     EndBehaviours(*root);
     pointer_.Forget(*root);
+    focus_.Forget(*root);
   }
   screenRoots_.clear();
   destroyed_.clear();
@@ -151,13 +154,35 @@ void App::DeliverInput() {
         pointer_.Move(e.pixel);
         break;
       case InputKind::kUp:
-        pointer_.Up(e.pixel);
+        Release(e.pixel);
         break;
       case InputKind::kBack:
         backKeyDown_ = true;
         break;
+      case InputKind::kText:
+      case InputKind::kBackspace:
+        Edit(e);
+        break;
     }
   }
+}
+
+void App::Release(Vec2 pixel) {
+  // Any release ends the focus; when it clicks a field, that field takes it at once.
+  focus_.Clear();
+  pointer_.Up(pixel);
+}
+
+void App::Edit(const InputEvent& event) {
+  InputField* field = focus_.field();
+  // A field locked while focused (a request on its text under way) keeps its text.
+  if (!field || !field->interactable) return;
+  if (event.kind == InputKind::kText) {
+    TypeInto(*field, event.text);
+  } else {
+    EraseBeforeCursor(*field);
+  }
+  focus_.Edited(time_);
 }
 
 std::vector<std::pair<Behaviour*, Node*>> App::ActiveBehaviours() const {
@@ -242,6 +267,14 @@ void App::DeliverRemoteCall(const RemoteCall& call) {
   if (!taken) ++droppedCalls_;
 }
 
+void App::Click(Node& clicked) {
+  if (!clicked.inputField) {
+    ClickButton(clicked);
+  } else if (clicked.inputField->interactable) {
+    focus_.Focus(clicked, time_);
+  }
+}
+
 void App::ClickButton(Node& button) {
   if (!button.button->interactable) return;
   Node* target = button.button->target.empty() ? &button : Find(button.button->target);
@@ -255,7 +288,8 @@ void App::ClickButton(Node& button) {
 }
 
 bool App::Animating() const {
-  if (tweens_.PlayingCount() > 0) return true;
+  // A focused field's cursor blinks.
+  if (tweens_.PlayingCount() > 0 || WantsTextInput()) return true;
   bool moving = false;
   for (Node* root : Roots()) {
     ForEachNode(*root, [&](Node& n) {

@@ -22,6 +22,7 @@
 #include "platform/RoomService.h"
 #include "platform/Scheduler.h"
 #include "platform/System.h"
+#include "platform/TextFocus.h"
 #include "platform/Tweens.h"
 #include "platform/View.h"
 
@@ -92,24 +93,35 @@ class App {
   void PointerMove(Vec2 pixel) { input_.push_back({InputKind::kMove, pixel}); }
   void PointerUp(Vec2 pixel) { input_.push_back({InputKind::kUp, pixel}); }
   void BackKey() { input_.push_back({InputKind::kBack, {}}); }
+  // Typing goes to the focused input field; without one it is dropped.
+  void TypeText(const std::string& utf8) { input_.push_back({InputKind::kText, {}, utf8}); }
+  void Backspace() { input_.push_back({InputKind::kBackspace, {}}); }
   // The back key went down in this frame.
   bool BackKeyDown() const { return backKeyDown_; }
+
+  // A click on an input field focuses it, a release anywhere else ends the focus.
+  InputField* FocusedField() const { return focus_.field(); }
+  // The backend should collect typed text (show an on-screen keyboard).
+  bool WantsTextInput() const { return FocusedField() != nullptr; }
+  // The focused field's cursor is in the visible half of its blink.
+  bool CursorShown() const { return focus_.CursorShown(time_); }
 
   // The nearest node under a screen position that takes touches, or null.
   Node* HitTest(Vec2 pixel) const;
 
   void Step(float deltaSeconds);
   double time() const { return time_; }
-  // Something moves on screen (a tween, a particle burst, a behaviour that animates), so
-  // frames must keep coming.
+  // Something moves on screen (a tween, a particle burst, a behaviour that animates, the cursor
+  // of a focused field), so frames must keep coming.
   bool Animating() const;
   std::optional<double> NextTimerDue() const { return scheduler_.NextDue(); }
 
  private:
-  enum class InputKind { kDown, kMove, kUp, kBack };
+  enum class InputKind { kDown, kMove, kUp, kBack, kText, kBackspace };
   struct InputEvent {
     InputKind kind;
     Vec2 pixel;
+    std::string text = {};
   };
 
   void OpenScreen(const std::string& name);
@@ -117,6 +129,8 @@ class App {
   void StartBehaviours(Node& root);
   void EndBehaviours(Node& root);
   void DeliverInput();
+  void Release(Vec2 pixel);
+  void Edit(const InputEvent& event);
   // Behaviours of active nodes with their nodes, collected first: a call may make or free nodes.
   std::vector<std::pair<Behaviour*, Node*>> ActiveBehaviours() const;
   void UpdateBehaviours(float deltaSeconds);
@@ -125,6 +139,7 @@ class App {
   void DeliverRoomMessages();
   void DeliverRoomEvent(const RoomEvent& event);
   void DeliverRemoteCall(const RemoteCall& call);
+  void Click(Node& clicked);
   void ClickButton(Node& button);
 
   Services services_;
@@ -133,6 +148,7 @@ class App {
   Scheduler scheduler_;
   Tweens tweens_;
   PointerRouter pointer_;
+  TextFocus focus_;
   std::string screenName_;
   Color background_;
   std::vector<std::unique_ptr<Node>> screenRoots_;

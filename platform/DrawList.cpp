@@ -12,9 +12,38 @@ namespace {
 // A held button is drawn this much darker, so a press is seen before the release acts.
 constexpr float kHeldShade = 0.8f;
 
+// An empty field shows its placeholder at this share of the text's opacity.
+constexpr float kPlaceholderAlpha = 0.45f;
+// Space between a field's edges and its text, in canvas units.
+constexpr float kFieldPadding = 24;
+
 Color Shaded(Color c, float shade) { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
 
-void AddUi(const Node& n, const View& view, const Node* held, std::vector<DrawCommand>& out) {
+DrawCommand FieldCommand(const Node& n, const View& view, Rect area, bool cursorShown) {
+  const InputField& field = *n.inputField;
+  Text style = n.text.value_or(Text{});
+  float inset = kFieldPadding * view.PixelsPerCanvasUnit() * std::abs(n.localScale.x);
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::kField;
+  c.area = {area.x + inset, area.y, std::max(0.0f, area.w - 2 * inset), area.h};
+  c.color = style.color;
+  c.text = field.text.empty() ? field.placeholder : field.text;
+  if (field.text.empty()) c.color.a *= kPlaceholderAlpha;
+  c.fontPixels = style.fontSize * view.PixelsPerCanvasUnit() * n.localScale.y;
+  c.align = TextAlign::kLeft;
+  c.bold = style.bold;
+  if (field.focused && cursorShown) {
+    c.cursor = field.text.empty() ? 0 : std::min(field.cursor, field.text.size());
+  }
+  return c;
+}
+
+struct UiState {
+  const Node* held;  // the button under a held pointer
+  bool cursorShown;
+};
+
+void AddUi(const Node& n, const View& view, UiState state, std::vector<DrawCommand>& out) {
   if (!n.activeSelf || n.destroyed()) return;
   if (n.rect) {
     Rect area = view.UiScreenRect(n);
@@ -22,7 +51,7 @@ void AddUi(const Node& n, const View& view, const Node* held, std::vector<DrawCo
       DrawCommand c;
       c.area = area;
       c.rotation = n.localRotation.z;
-      c.color = &n == held ? Shaded(n.picture->color, kHeldShade) : n.picture->color;
+      c.color = &n == state.held ? Shaded(n.picture->color, kHeldShade) : n.picture->color;
       c.picture = n.picture->name;
       c.border = n.picture->border;
       c.borderPixels = float(n.picture->border) * view.PixelsPerCanvasUnit() *
@@ -30,7 +59,9 @@ void AddUi(const Node& n, const View& view, const Node* held, std::vector<DrawCo
       c.preserveAspect = n.picture->preserveAspect;
       out.push_back(c);
     }
-    if (n.text && !n.text->content.empty() && n.text->color.a > 0) {
+    if (n.inputField) {
+      out.push_back(FieldCommand(n, view, area, state.cursorShown));
+    } else if (n.text && !n.text->content.empty() && n.text->color.a > 0) {
       DrawCommand c;
       c.kind = DrawCommand::Kind::kText;
       c.area = area;
@@ -42,7 +73,7 @@ void AddUi(const Node& n, const View& view, const Node* held, std::vector<DrawCo
       out.push_back(c);
     }
   }
-  for (const auto& child : n.children()) AddUi(*child, view, held, out);
+  for (const auto& child : n.children()) AddUi(*child, view, state, out);
 }
 
 struct WorldItem {
@@ -102,13 +133,13 @@ std::vector<DrawCommand> BuildDrawList(const App& app) {
     return a.z != b.z ? a.z > b.z : a.order < b.order;
   });
   std::vector<DrawCommand> out;
-  const Node* held = app.pointer().heldButton();
+  UiState state{app.pointer().heldButton(), app.CursorShown()};
   for (Node* c : canvases) {
-    if (*c->canvasOrder < 0) AddUi(*c, app.view(), held, out);
+    if (*c->canvasOrder < 0) AddUi(*c, app.view(), state, out);
   }
   for (auto& item : world) out.push_back(std::move(item.command));
   for (Node* c : canvases) {
-    if (*c->canvasOrder >= 0) AddUi(*c, app.view(), held, out);
+    if (*c->canvasOrder >= 0) AddUi(*c, app.view(), state, out);
   }
   return out;
 }

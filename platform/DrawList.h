@@ -1,6 +1,9 @@
 #pragma once
-// What a frame shows, as an ordered list of pictures and texts in screen pixels: back canvases,
-// then the world from far to near, then the front canvases. Backends only render the list.
+// What a frame shows, as an ordered list of pictures, texts and input fields in screen pixels:
+// back canvases, then the world from far to near, then the front canvases. Backends only render
+// the list.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,9 @@ namespace platform {
 class App;
 
 struct DrawCommand {
-  enum class Kind { kPicture, kText };
+  // A field is one left-aligned line inside `area` (already inset), never set smaller: what does
+  // not fit is cut off behind an ellipsis.
+  enum class Kind { kPicture, kText, kField };
   Kind kind = Kind::kPicture;
   Rect area;  // pixels, top-left origin
   float rotation = 0;
@@ -26,6 +31,7 @@ struct DrawCommand {
   float fontPixels = 0;
   TextAlign align = TextAlign::kCenter;
   bool bold = false;
+  std::optional<std::size_t> cursor;  // a field's cursor, in bytes of `text`, while it shows
 };
 
 std::vector<DrawCommand> BuildDrawList(const App& app);

@@ -10,7 +10,9 @@ namespace platform {
 
 namespace {
 
-bool TakesTouches(const Node& n) { return n.touchTarget || n.button.has_value(); }
+bool TakesTouches(const Node& n) {
+  return n.touchTarget || n.button.has_value() || n.inputField.has_value();
+}
 
 Node* HitUi(Node& node, const View& view, Vec2 pixel) {
   if (!node.activeSelf || node.destroyed()) return nullptr;

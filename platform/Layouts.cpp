@@ -85,6 +85,13 @@ ParticleBurst ReadBurst(const json& v) {
   return b;
 }
 
+InputField ReadInputField(const json& v) {
+  InputField f;
+  f.maxLength = v.value("maxLength", f.maxLength);
+  f.placeholder = v.value("placeholder", "");
+  return f;
+}
+
 }  // namespace
 
 std::unique_ptr<Behaviour> BehaviourRegistry::Make(const std::string& type) const {
@@ -141,6 +148,7 @@ std::unique_ptr<Node> Layouts::Build(const json& entry, const std::string& where
     if (entry.contains("rect")) node->rect = ReadRect(entry["rect"]);
     if (entry.contains("canvas")) node->canvasOrder = entry["canvas"].get<int>();
     if (entry.contains("burst")) node->burst = ReadBurst(entry["burst"]);
+    if (entry.contains("inputField")) node->inputField = ReadInputField(entry["inputField"]);
     node->touchTarget = entry.value("touchTarget", false);
     node->audioClip = entry.value("audio", "");
     for (const auto& b : entry.value("behaviours", json::array())) {

@@ -9,7 +9,7 @@ namespace platform {
 
 Node* PointerRouter::Receiver(Node* hit) {
   for (Node* n = hit; n; n = n->parent()) {
-    if (n->button) return n;
+    if (n->button || n->inputField) return n;
     for (const auto& b : n->behaviours()) {
       if (b->TakesPointer()) return n;
     }
@@ -67,7 +67,8 @@ void PointerRouter::Up(Vec2 pixel) {
   bool wasDragging = dragging_;
   Send(&Behaviour::OnPointerUp, pixel);
   if (wasDragging) Send(&Behaviour::OnEndDrag, pixel);
-  bool clicked = released->button && pressed_ && Receiver(hitTest_(pixel)) == released;
+  bool clickable = released->button || released->inputField;
+  bool clicked = clickable && pressed_ && Receiver(hitTest_(pixel)) == released;
   pressed_ = nullptr;
   dragging_ = false;
   if (clicked) click_(*released);

@@ -1,8 +1,9 @@
 #pragma once
 // Turns raw pointer down/move/up into the events of the node under the pointer: press on the
 // nearest touch target, drag start after the pointer moved a threshold, drag, and on release the
-// release first, then the drag end. A button clicks when released over itself. Delivery can be
-// switched off, which forgets a press in progress; a destroyed node gets no further events.
+// release first, then the drag end. A button or an input field clicks when released over
+// itself. Delivery can be switched off, which forgets a press in progress; a destroyed node gets
+// no further events.
 #include <functional>
 
 #include "platform/Math.h"
@@ -15,7 +16,7 @@ class Behaviour;
 class PointerRouter {
  public:
   using HitTest = std::function<Node*(Vec2 pixel)>;
-  using Click = std::function<void(Node& button)>;
+  using Click = std::function<void(Node& clicked)>;
 
   PointerRouter(HitTest hitTest, Click click, float dragThresholdPixels = 10)
       : hitTest_(std::move(hitTest)), click_(std::move(click)), threshold_(dragThresholdPixels) {}
@@ -33,7 +34,7 @@ class PointerRouter {
 
  private:
   // The node that takes the events of a hit: the hit node or its nearest ancestor with a
-  // button or a pointer-taking behaviour; null when the hit only blocks.
+  // button, an input field or a pointer-taking behaviour; null when the hit only blocks.
   static Node* Receiver(Node* hit);
   template <class Event>
   void Send(Event event, Vec2 pixel);

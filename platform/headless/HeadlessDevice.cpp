@@ -76,4 +76,14 @@ void HeadlessDevice::Back() {
   Frame();
 }
 
+void HeadlessDevice::Type(const std::string& text) {
+  app_->TypeText(text);
+  Frame();
+}
+
+void HeadlessDevice::Backspace() {
+  app_->Backspace();
+  Frame();
+}
+
 }  // namespace platform::headless

@@ -1,6 +1,6 @@
 #pragma once
 // One device on the headless backend: a fixed screen, a manual clock stepping frames of 1/60 s,
-// and pointer input injected at nodes or at screen and world points.
+// pointer input injected at nodes or at screen and world points, and typing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +40,9 @@ class HeadlessDevice {
   // Press at `from`, move in even steps to `to`, release there; one frame per event.
   void Drag(Vec2 from, Vec2 to, int steps = 8);
   void Back();
+  // Types into the focused input field, one frame per call.
+  void Type(const std::string& text);
+  void Backspace();
 
  private:
   Layouts layouts_;

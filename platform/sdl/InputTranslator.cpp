@@ -12,6 +12,16 @@ InputAction Pointer(Kind kind, float x, float y, Vec2 scale) {
   return {kind, {x * scale.x, y * scale.y}};
 }
 
+std::optional<InputAction> Key(const SDL_KeyboardEvent& key) {
+  // A held Backspace goes on erasing; a held back key goes back once.
+  if (key.keysym.sym == SDLK_BACKSPACE) return InputAction{Kind::kBackspace, {}};
+  if (key.repeat) return std::nullopt;
+  if (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK) {
+    return InputAction{Kind::kBack, {}};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<InputAction> InputTranslator::Translate(const SDL_Event& e, Vec2 pixelScale,
@@ -20,11 +30,9 @@ std::optional<InputAction> InputTranslator::Translate(const SDL_Event& e, Vec2 p
     case SDL_QUIT:
       return InputAction{Kind::kQuit, {}};
     case SDL_KEYDOWN:
-      if (e.key.repeat) return std::nullopt;
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-        return InputAction{Kind::kBack, {}};
-      }
-      return std::nullopt;
+      return Key(e.key);
+    case SDL_TEXTINPUT:
+      return InputAction{Kind::kText, {}, e.text.text};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const SDL_MouseButtonEvent& b = e.button;
@@ -66,6 +74,12 @@ bool Deliver(const InputAction& action, App& app) {
       break;
     case Kind::kBack:
       app.BackKey();
+      break;
+    case Kind::kText:
+      app.TypeText(action.text);
+      break;
+    case Kind::kBackspace:
+      app.Backspace();
       break;
     case Kind::kQuit:
       return false;

@@ -1,11 +1,12 @@
 #pragma once
 // Turns SDL's input events into what the app takes: one pointer in output pixels (the left
-// mouse button, or the first finger down on a touch screen) and the back key (Escape on a
-// desktop, the phone's back button). Mouse events that SDL makes up from touches are dropped,
-// so a tap is not seen twice.
+// mouse button, or the first finger down on a touch screen), the back key (Escape on a
+// desktop, the phone's back button), typed text and Backspace. Mouse events that SDL makes up
+// from touches are dropped, so a tap is not seen twice.
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 
 #include "platform/Math.h"
 
@@ -16,9 +17,10 @@ class App;
 namespace platform::sdl {
 
 struct InputAction {
-  enum class Kind { kDown, kMove, kUp, kBack, kQuit };
+  enum class Kind { kDown, kMove, kUp, kBack, kText, kBackspace, kQuit };
   Kind kind;
   Vec2 pixel;
+  std::string text = {};  // typed, as UTF-8
 };
 
 class InputTranslator {

@@ -32,6 +32,7 @@ bool MainLoop::PumpEvents() {
 void MainLoop::Frame(double stepSeconds, const std::function<void()>& afterDraw) {
   window_.OutputSize(app_.view().width, app_.view().height);
   app_.Step(float(stepSeconds));
+  textInput_.Follow(app_.WantsTextInput());
   renderer_.Draw(BuildDrawList(app_), app_.background());
   if (afterDraw) afterDraw();
   window_.Present();

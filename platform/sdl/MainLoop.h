@@ -10,6 +10,7 @@
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/TextInputSwitch.h"
 #include "platform/sdl/Window.h"
 
 namespace platform::sdl {
@@ -36,6 +37,7 @@ class MainLoop {
   SdlSystem& system_;
   App& app_;
   InputTranslator input_;
+  TextInputSwitch textInput_;
   bool closed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/FieldLine.h"
 #include "platform/sdl/NineSlice.h"
 #include "platform/sdl/TextLayout.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 // A text that still overflows after this many smaller settings overflows a little.
 constexpr int kFitAttempts = 3;
+// A field's cursor bar, as shares of the font size.
+constexpr float kCursorWidth = 0.06f;
+constexpr float kCursorHeight = 1.1f;
 
 Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -47,10 +51,16 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
                          Channel(background.b), 255);
   SDL_RenderClear(renderer_);
   for (const DrawCommand& c : commands) {
-    if (c.kind == DrawCommand::Kind::kPicture) {
-      DrawPicture(c);
-    } else {
-      DrawText(c);
+    switch (c.kind) {
+      case DrawCommand::Kind::kPicture:
+        DrawPicture(c);
+        break;
+      case DrawCommand::Kind::kText:
+        DrawText(c);
+        break;
+      case DrawCommand::Kind::kField:
+        DrawField(c);
+        break;
     }
   }
   texts_.EndFrame();
@@ -105,6 +115,31 @@ void Renderer::DrawText(const DrawCommand& c) {
   SDL_SetTextureAlphaMod(text->texture, Channel(c.color.a));
   SDL_FRect target = ToSdl(PlaceText(c.area, {float(text->width), float(text->height)}, c.align));
   SDL_RenderCopyF(renderer_, text->texture, nullptr, &target);
+}
+
+void Renderer::DrawField(const DrawCommand& c) {
+  int pixels = int(std::lround(c.fontPixels));
+  auto measure = [&](const std::string& text) {
+    return float(texts_.Measure(text, pixels, c.bold));
+  };
+  FieldLine line = FitFieldLine(c.text, c.cursor.value_or(0), c.area.w, measure);
+  if (const RenderedText* text = texts_.Get(line.text, pixels, c.bold, c.color)) {
+    SDL_SetTextureAlphaMod(text->texture, Channel(c.color.a));
+    SDL_FRect target =
+        ToSdl(PlaceText(c.area, {float(text->width), float(text->height)}, TextAlign::kLeft));
+    SDL_RenderCopyF(renderer_, text->texture, nullptr, &target);
+  }
+  if (c.cursor) DrawCursor(c, c.area.x + measure(line.text.substr(0, line.cursor)));
+}
+
+void Renderer::DrawCursor(const DrawCommand& c, float x) {
+  float w = std::max(2.0f, std::round(c.fontPixels * kCursorWidth));
+  float h = c.fontPixels * kCursorHeight;
+  SDL_FRect bar{x, c.area.y + (c.area.h - h) / 2, w, h};
+  // Full strength even over a dimmed placeholder.
+  SDL_SetRenderDrawColor(renderer_, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b),
+                         255);
+  SDL_RenderFillRectF(renderer_, &bar);
 }
 
 }  // namespace platform::sdl

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a frame's draw list and nothing else: pictures (tinted, faded, rotated about their
-// centre, nine-sliced, fitted to keep their shape) and texts, in the list's order, over the
-// screen's background colour. A picture without a file shows as a placeholder frame.
+// centre, nine-sliced, fitted to keep their shape), texts and input fields with their cursor,
+// in the list's order, over the screen's background colour. A picture without a file shows as
+// a placeholder frame.
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class Renderer {
   void DrawSliced(SDL_Texture* texture, float sourceBorder, const Rect& area, float border);
   void DrawWhole(SDL_Texture* texture, const Rect& area, float rotation);
   void DrawText(const DrawCommand& command);
+  void DrawField(const DrawCommand& command);
+  void DrawCursor(const DrawCommand& field, float x);
 
   SDL_Renderer* renderer_;
   TextureCache pictures_;

@@ -23,6 +23,15 @@ TEST(Script, CommentsAndBlankLinesAreSkipped) {
   EXPECT_EQ(commands[2].numbers, (std::vector<double>{1, -0.25}));
 }
 
+TEST(Script, TypeTakesTheRestOfItsLineLiterally) {
+  auto commands = Parse("type Room 7 # mine\n  type  \xC3\xA9 \nkey backspace\n");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].verb, "type");
+  EXPECT_EQ(commands[0].words, std::vector<std::string>{"Room 7 # mine"});
+  EXPECT_EQ(commands[1].words, std::vector<std::string>{" \xC3\xA9 "});
+  EXPECT_EQ(commands[2].words, std::vector<std::string>{"backspace"});
+}
+
 TEST(Script, FaultsNameTheirLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"jump 3", "line 1: unknown command \"jump\""},
@@ -35,7 +44,9 @@ TEST(Script, FaultsNameTheirLine) {
       {"wait -1", "line 1: expected \"wait SECONDS (not negative)\""},
       {"tap -3", "line 1: point -3 is outside 0-23"},
       {"drag 1 by 2", "line 1: expected \"drag P Q\" or \"drag P by DX DY\""},
-      {"key home", "line 1: expected \"key back\""},
+      {"key home", "line 1: expected \"key back\" or \"key backspace\""},
+      {"type", "line 1: expected \"type TEXT\""},
+      {"\n  type ", "line 2: expected \"type TEXT\""},
       {"wait nan", "line 1: \"nan\" is not a number"},
   };
   for (const auto& [script, message] : cases) {
@@ -78,7 +89,9 @@ TEST_F(ScriptRun, RuntimeFaultsNameTheirLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"drag 5 6", "line 1: there is no stone on point 5"},
       {"wait 0\nclick Canvas3/Nowhere", "line 2: no node \"Canvas3/Nowhere\""},
-      {"click Canvas2/InstructionText", "line 1: \"Canvas2/InstructionText\" is not a button"},
+      {"click Canvas2/InstructionText",
+       "line 1: \"Canvas2/InstructionText\" is not a button or an input field"},
+      {"type Room 7", "line 1: no input field is focused"},
       {"click Canvas3/ResultPanel/AgainButton",
        "line 1: \"Canvas3/ResultPanel/AgainButton\" is not shown"},
       {"screenshot shot.png", "line 1: screenshot needs the game window"},

@@ -72,7 +72,7 @@ class Online : public ::testing::Test {
     TapAt(device, D(device).ScreenPointOf(Node(device, path)));
   }
   void Type(const std::string& device, const std::string& text) {
-    Node(device, "RoomNameInputField").inputField->text += text;  // MERGE: TypeText
+    D(device).app().TypeText(text);
     Frame();
   }
 
@@ -119,9 +119,7 @@ class Online : public ::testing::Test {
     Frame();
   }
   // The device whose player is to act (exactly one of the two in a running game).
-  std::string ToAct(const std::string& a, const std::string& b) {
-    return Play(a).meTurn ? a : b;
-  }
+  std::string ToAct(const std::string& a, const std::string& b) { return Play(a).meTurn ? a : b; }
 
   // One action by touch on the device whose player is to act: "tap P" or "drag P Q".
   void Act(const std::string& a, const std::string& b, const std::string& action) {

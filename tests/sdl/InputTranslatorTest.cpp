@@ -48,6 +48,13 @@ SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
   return e;
 }
 
+SDL_Event TextInput(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+  return e;
+}
+
 SDL_Event Quit() {
   SDL_Event e{};
   e.type = SDL_QUIT;
@@ -67,6 +74,7 @@ void Expect(InputTranslator& input, const std::vector<Step>& steps) {
     EXPECT_EQ(action->kind, steps[i].expected->kind) << "event " << i;
     EXPECT_FLOAT_EQ(action->pixel.x, steps[i].expected->pixel.x) << "event " << i;
     EXPECT_FLOAT_EQ(action->pixel.y, steps[i].expected->pixel.y) << "event " << i;
+    EXPECT_EQ(action->text, steps[i].expected->text) << "event " << i;
   }
 }
 
@@ -108,9 +116,12 @@ TEST(InputTranslator, Touch_FirstFingerIsThePointer) {
          });
 }
 
-TEST(InputTranslator, Keys_EscapeAndPhoneBackAreTheBackKey) {
+TEST(InputTranslator, Keys_EscapeAndPhoneBackAreTheBackKey_BackspaceRepeats) {
   InputTranslator input;
   Expect(input, {
+                    {TextInput("R\xC3\xA9"), InputAction{Kind::kText, {}, "R\xC3\xA9"}},
+                    {Key(SDLK_BACKSPACE), InputAction{Kind::kBackspace, {}}},
+                    {Key(SDLK_BACKSPACE, 1), InputAction{Kind::kBackspace, {}}},
                     {Key(SDLK_ESCAPE), InputAction{Kind::kBack, {}}},
                     {Key(SDLK_ESCAPE, 1), std::nullopt},
                     {Key(SDLK_AC_BACK), InputAction{Kind::kBack, {}}},

@@ -105,5 +105,27 @@ TEST_F(RendererTest, TextWiderThanArea_SetSmallerToStayInside) {
   EXPECT_EQ(LitPixels(0, 58) + LitPixels(182, kWidth), 0);
 }
 
+TEST_F(RendererTest, Field_DrawsFromTheLeftCutOffAtItsEdgeWithTheCursorBar) {
+  DrawCommand field = Text("", TextAlign::kLeft);
+  field.kind = DrawCommand::Kind::kField;
+  field.area = {20, 0, 160, kHeight};
+  field.cursor = 0;
+  Draw({field});
+  EXPECT_GT(LitPixels(20, 24), 40);
+  EXPECT_EQ(LitPixels(0, 20) + LitPixels(24, kWidth), 0);
+
+  field.text = "WWWWWWWWWWWW";
+  field.cursor = field.text.size();
+  Draw({field});
+  EXPECT_GT(LitPixels(60, 170), 300);
+  EXPECT_GT(LitPixels(170, 180), 0);
+  EXPECT_EQ(LitPixels(0, 20) + LitPixels(182, kWidth), 0);
+
+  field.cursor.reset();
+  Draw({field});
+  EXPECT_GT(LitPixels(20, 60), 100);
+  EXPECT_EQ(LitPixels(0, 20) + LitPixels(182, kWidth), 0);
+}
+
 }  // namespace
 }  // namespace platform::sdl

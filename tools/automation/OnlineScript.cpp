@@ -57,16 +57,18 @@ std::vector<OnlineStep> ParseOnlineScript(std::istream& in) {
   int line = 0;
   for (std::string text; std::getline(in, text);) {
     ++line;
-    if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
     std::istringstream words(text);
     std::string first;
-    if (!(words >> first)) continue;
+    if (!(words >> first) || first[0] == '#') continue;
     if (!IsDeviceName(first)) {
-      std::vector<std::string> all{first};
-      for (std::string w; words >> w;) all.push_back(w);
+      if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+      std::istringstream service(text);
+      std::vector<std::string> all;
+      for (std::string w; service >> w;) all.push_back(w);
       steps.push_back({line, "", ServiceCommand(all, line)});
       continue;
     }
+    // The device's own command keeps its text as written: "type" may hold '#'.
     std::string rest;
     std::getline(words, rest);
     std::optional<Command> command = ParseCommand(rest, line);
@@ -79,7 +81,7 @@ std::vector<OnlineStep> ParseOnlineScript(std::istream& in) {
 std::vector<std::string> DevicesOf(const std::vector<OnlineStep>& steps) {
   std::vector<std::string> devices;
   for (const OnlineStep& step : steps) {
-    std::string named = !step.device.empty()           ? step.device
+    std::string named = !step.device.empty()          ? step.device
                         : step.command.verb == "drop" ? step.command.words[0]
                                                       : "";
     if (!named.empty() && std::find(devices.begin(), devices.end(), named) == devices.end()) {

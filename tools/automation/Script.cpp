@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace automation {
 
@@ -76,7 +78,11 @@ Command ParseLine(const std::vector<std::string>& words, int line) {
       c.points.push_back(ParsePoint(w[1], line));
     }
   } else if (c.verb == "key") {
-    Expect(w.size() == 1 && w[0] == "back", line, "key back");
+    Expect(w.size() == 1 && (w[0] == "back" || w[0] == "backspace"), line,
+           "key back\" or \"key backspace");
+  } else if (c.verb == "type") {
+    // Only a bare "type" comes here: a line with text is read whole before.
+    Expect(false, line, "type TEXT");
   } else if (c.verb == "click" || c.verb == "screenshot") {
     Expect(w.size() == 1, line, c.verb + " PATH");
   } else {
@@ -85,16 +91,33 @@ Command ParseLine(const std::vector<std::string>& words, int line) {
   return c;
 }
 
+// A `type` line keeps everything after "type ", spaces and '#' included.
+std::optional<Command> ParseTypeLine(const std::string& text, int line) {
+  constexpr std::string_view kVerb = "type ";
+  std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string::npos || text.compare(start, kVerb.size(), kVerb) != 0) {
+    return std::nullopt;
+  }
+  std::string typed = text.substr(start + kVerb.size());
+  Expect(!typed.empty(), line, "type TEXT");
+  return Command{line, "type", {typed}, {}, {}};
+}
+
 }  // namespace
+
+std::optional<Command> ParseCommand(std::string text, int line) {
+  if (auto typed = ParseTypeLine(text, line)) return typed;
+  if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+  auto words = Words(text);
+  if (words.empty()) return std::nullopt;
+  return ParseLine(words, line);
+}
 
 std::vector<Command> ParseScript(std::istream& in) {
   std::vector<Command> commands;
   int line = 0;
   for (std::string text; std::getline(in, text);) {
-    ++line;
-    if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-    auto words = Words(text);
-    if (!words.empty()) commands.push_back(ParseLine(words, line));
+    if (auto command = ParseCommand(text, ++line)) commands.push_back(*command);
   }
   return commands;
 }

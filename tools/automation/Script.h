@@ -1,15 +1,19 @@
 #pragma once
 // The automation script language shared by morris-cli and the game window: one command a line,
-// '#' starts a comment.
+// '#' starts a comment (except in a `type` line, which is taken literally).
 //
 //   call ClickBoard P | call MoveBlock F T | call RemoveBlock P   board operations, called directly
 //   wait SECONDS                                                  let the clock run
 //   tap P                                                         press and release on point P
 //   drag P Q | drag P by DX DY                                    drag the stone on P
-//   key back                                                      the back key
-//   click PATH                                                    a button by its node path
+//   key back | key backspace                                      the back key, Backspace
+//   click PATH                                                    a button or an input field
+//                                                                 (focused) by its node path
+//   type TEXT                                                     types the rest of the line,
+//                                                                 as it is, into the focused field
 //   screenshot PATH                                               save the window (window only)
 #include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,13 +27,15 @@ struct ScriptError : std::runtime_error {
 struct Command {
   int line = 0;
   std::string verb;
-  std::vector<std::string> words;  // everything after the verb
+  std::vector<std::string> words;  // everything after the verb; for `type` the one literal text
   std::vector<int> points;         // point arguments, checked to be 0-23
   std::vector<double> numbers;     // numeric arguments (seconds, offsets)
 };
 
 // Parses a whole script; the first fault throws ScriptError naming its line.
 std::vector<Command> ParseScript(std::istream& in);
+// One line of a script, numbered `line`; nothing for a blank or comment line.
+std::optional<Command> ParseCommand(std::string text, int line);
 
 // A message naming the command's line.
 std::string AtLine(const Command& command, const std::string& message);

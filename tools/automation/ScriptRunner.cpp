@@ -60,7 +60,11 @@ void ScriptRunner::Expand(const Command& command, platform::App& app) {
   } else if (command.verb == "drag") {
     ExpandDrag(command, app);
   } else if (command.verb == "key") {
-    actions_.push_back([](platform::App& a) { return a.BackKey(), true; });
+    ExpandKey(command);
+  } else if (command.verb == "type") {
+    if (!app.FocusedField()) throw ScriptError(AtLine(command, "no input field is focused"));
+    std::string text = command.words[0];
+    actions_.push_back([text](platform::App& a) { return a.TypeText(text), true; });
   } else if (command.verb == "click") {
     ExpandClick(command, app);
   } else if (command.verb == "screenshot") {
@@ -101,11 +105,20 @@ void ScriptRunner::ExpandDrag(const Command& command, platform::App& app) {
   actions_.push_back([b](platform::App& app_) { return app_.PointerUp(b), true; });
 }
 
+void ScriptRunner::ExpandKey(const Command& command) {
+  if (command.words[0] == "backspace") {
+    actions_.push_back([](platform::App& a) { return a.Backspace(), true; });
+  } else {
+    actions_.push_back([](platform::App& a) { return a.BackKey(), true; });
+  }
+}
+
 void ScriptRunner::ExpandClick(const Command& command, platform::App& app) {
   const std::string& path = command.words[0];
   platform::Node* node = app.Find(path);
   if (!node) throw ScriptError(AtLine(command, "no node \"" + path + "\""));
-  if (!node->button) throw ScriptError(AtLine(command, "\"" + path + "\" is not a button"));
+  if (!node->button && !node->inputField)
+    throw ScriptError(AtLine(command, "\"" + path + "\" is not a button or an input field"));
   if (!node->ActiveInHierarchy())
     throw ScriptError(AtLine(command, "\"" + path + "\" is not shown"));
   platform::Rect r = app.view().UiScreenRect(*node);

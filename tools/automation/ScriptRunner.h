@@ -1,7 +1,8 @@
 #pragma once
 // Plays a parsed script into a running game, one input event per frame, the same way on the
 // headless backend and in the window. Faults a finger could not produce (a node that does not
-// exist, a point off the screen) throw ScriptError naming the line.
+// exist, a point off the screen, typing with no field focused) throw ScriptError naming the
+// line.
 #include <deque>
 #include <functional>
 #include <string>
@@ -33,6 +34,7 @@ class ScriptRunner {
   void Expand(const Command& command, platform::App& app);
   void ExpandCall(const Command& command, platform::App& app);
   void ExpandDrag(const Command& command, platform::App& app);
+  void ExpandKey(const Command& command);
   void ExpandClick(const Command& command, platform::App& app);
   void QueueTap(platform::Vec2 pixel);
   platform::Vec2 OnScreen(const Command& command, platform::App& app, platform::Vec3 world) const;
