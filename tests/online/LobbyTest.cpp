@@ -93,6 +93,7 @@ struct BackCase {
   const char* name;
   const char* mode;
   bool inRoom;
+  friend void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BackKey : public Lobby, public ::testing::WithParamInterface<BackCase> {};
@@ -148,6 +149,7 @@ struct RefusalCase {
   const char* button;
   const char* typed;
   const char* error;
+  friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Refusal : public Lobby, public ::testing::WithParamInterface<RefusalCase> {};

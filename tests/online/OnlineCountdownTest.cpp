@@ -47,6 +47,7 @@ struct TimeoutCase {
   SidePosition host, other;
   std::vector<int> draws;
   const char* after;
+  friend void PrintTo(const TimeoutCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Timeout : public Countdown, public ::testing::WithParamInterface<TimeoutCase> {};
@@ -63,15 +64,31 @@ TEST_P(Timeout, RunsOut_PlaysTheDrawnLegalActionOnBothBoards) {
 // Boards: point 0 first. Colour 1 is the host's.
 const TimeoutCase kTimeouts[] = {
     // Only 10 stands outside the mill 0-1-2.
-    {"RemovalSparesTheMill", "222.......2........1.1.1", {1, 2, 1, 9}, {2, 2, 0, 9}, {0},
+    {"RemovalSparesTheMill",
+     "222.......2........1.1.1",
+     {1, 2, 1, 9},
+     {2, 2, 0, 9},
+     {0},
      "222................1.1.1"},
-    {"RemovalFromMillsTakesAny", "222................1.1.1", {1, 2, 2, 9}, {2, 2, 0, 9}, {1},
+    {"RemovalFromMillsTakesAny",
+     "222................1.1.1",
+     {1, 2, 2, 9},
+     {2, 2, 0, 9},
+     {1},
      "2.2................1.1.1"},
     // The second movable stone, 21, to its first free neighbour, 9.
-    {"MovingStepsToAnEmptyNeighbour", "222.......2.....2221.1.1", {1, 2, 0, 9}, {2, 2, 0, 9},
-     {1, 0}, "222......12.....2221...1"},
+    {"MovingStepsToAnEmptyNeighbour",
+     "222.......2.....2221.1.1",
+     {1, 2, 0, 9},
+     {2, 2, 0, 9},
+     {1, 0},
+     "222......12.....2221...1"},
     // The first stone, 20, to the first empty point, 3.
-    {"HoppingGoesAnywhere", "222.......2.........1..1", {1, 3, 0, 9}, {2, 2, 0, 9}, {0, 0},
+    {"HoppingGoesAnywhere",
+     "222.......2.........1..1",
+     {1, 3, 0, 9},
+     {2, 2, 0, 9},
+     {0, 0},
      "2221......2............1"},
 };
 

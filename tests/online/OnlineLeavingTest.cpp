@@ -67,6 +67,7 @@ struct RematchCase {
   const char* name;
   const char* first;
   const char* second;  // empty: both press in the same frame
+  friend void PrintTo(const RematchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Rematch : public Leaving, public ::testing::WithParamInterface<RematchCase> {};

@@ -1,0 +1,18 @@
+# Runs morris-cli online on the demo game and on faulty input, checking output and exit codes.
+include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
+
+set(demo ${SOURCE}/tools/demo/online-friend.script)
+expect_run(0 "\"record\":\"m-p-0,o-p-21,m-p-1" ${CLI} online --draws A=1 ${demo})
+expect_run(0 "\"result\":\"You Lose!\"" ${CLI} online --draws A=1 ${demo})
+expect_run(0 "\"host\":\"A\",\"locked\":true,\"name\":\"oak\",\"players\":[\"A\",\"B\"],\"visible\":false" ${CLI} online --draws A=1 ${demo})
+expect_run(2 "--draws \"C=1\": expected DEVICE=" ${CLI} online --draws C=1 ${demo})
+file(WRITE ${WORK}/online-bad.script "A wait 1\nwait x\n")
+expect_run(2 "script line 2: \"x\" is not a number of seconds" ${CLI} online ${WORK}/online-bad.script)
+file(WRITE ${WORK}/online-fly.script "A key back\nfly 3\n")
+expect_run(2 "script line 2: \"fly\" is neither a device nor a service command" ${CLI} online ${WORK}/online-fly.script)
+file(WRITE ${WORK}/online-type.script "A type oak\n")
+expect_run(2 "script line 1: no input field is focused" ${CLI} online ${WORK}/online-type.script)
+# A dropped device: the other player wins and the network message shows on the dropped one.
+file(WRITE ${WORK}/online-drop.script
+  "A click Canvas2/Modes/OnlineButton\nB click Canvas2/Modes/OnlineButton\nwait 0.5\ndrop B\nwait 0.5\n")
+expect_run(0 "\"instruction\":\"Opponent get out\"" ${CLI} online ${WORK}/online-drop.script)
