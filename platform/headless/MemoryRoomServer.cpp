@@ -195,7 +195,8 @@ void MemoryRoomClient::SendCall(CallTarget target, const std::string& method,
                                 const CallArgs& args) {
   MemoryRoomServer::Room* room = server_ ? server_->FindRoom(roomId_) : nullptr;
   if (!room) return;
-  server_->SendToRoom(*room, *this, target, RoomMessage::Of(RemoteCall{method, args, false, target}));
+  server_->SendToRoom(*room, *this, target,
+                      RoomMessage::Of(RemoteCall{method, args, false, target}));
 }
 
 bool MemoryRoomClient::Deliverable(const Arrival& arrival) {

@@ -36,11 +36,24 @@ struct CallMaker {
     }
   }
   std::pair<platform::CallTarget, std::string> Method() {
-    static const char* const kNames[] = {
-        "ClickBoard", "MoveBlock", "RemoveBlock", "ClickBoard", "MoveBlock", "RemoveBlock",
-        "SetOpponentWinCount", "SetBlockColor", "MakeMeTurn", "MakeOpponentTurn",
-        "ShowMeCountdown", "HideMeCountdown", "ResetAndStartOpponentCountdown",
-        "ReceiveRematch", "ReloadPlayScene", "ShowWinResult", "ClickAgainButton", "Nothing"};
+    static const char* const kNames[] = {"ClickBoard",
+                                         "MoveBlock",
+                                         "RemoveBlock",
+                                         "ClickBoard",
+                                         "MoveBlock",
+                                         "RemoveBlock",
+                                         "SetOpponentWinCount",
+                                         "SetBlockColor",
+                                         "MakeMeTurn",
+                                         "MakeOpponentTurn",
+                                         "ShowMeCountdown",
+                                         "HideMeCountdown",
+                                         "ResetAndStartOpponentCountdown",
+                                         "ReceiveRematch",
+                                         "ReloadPlayScene",
+                                         "ShowWinResult",
+                                         "ClickAgainButton",
+                                         "Nothing"};
     std::string name = kNames[Int(0, int(std::size(kNames)) - 1)];
     auto target = Int(0, 3) == 0 ? platform::CallTarget::kOther : platform::CallTarget::kAll;
     return {target, name};

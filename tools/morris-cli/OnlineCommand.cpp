@@ -32,7 +32,8 @@ std::map<std::string, std::string> PerDevice(const Options& options, const std::
     auto eq = entry.find('=');
     std::string device = eq == std::string::npos ? "" : entry.substr(0, eq);
     if (std::find(devices.begin(), devices.end(), device) == devices.end()) {
-      throw UsageError("--" + name + " \"" + entry + "\": expected DEVICE=... for a device of "
+      throw UsageError("--" + name + " \"" + entry +
+                       "\": expected DEVICE=... for a device of "
                        "the script");
     }
     values[device] = entry.substr(eq + 1);

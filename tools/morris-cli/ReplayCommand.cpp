@@ -7,9 +7,9 @@
 
 #include "CliOptions.h"
 #include "Commands.h"
-#include "PrefsFile.h"
 #include "GameBehaviours.h"
 #include "Play/GameRecord.h"
+#include "PrefsFile.h"
 #include "automation/ReplayState.h"
 #include "automation/ReplaySteps.h"
 #include "platform/headless/HeadlessDevice.h"
