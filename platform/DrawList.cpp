@@ -9,6 +9,14 @@ namespace platform {
 
 namespace {
 
+// Texts mark a line break as "<br>"; drawing breaks the line there.
+std::string WithLineBreaks(std::string text) {
+  for (std::size_t at = text.find("<br>"); at != std::string::npos; at = text.find("<br>", at)) {
+    text.replace(at, 4, "\n");
+  }
+  return text;
+}
+
 // A held button is drawn this much darker, so a press is seen before the release acts.
 constexpr float kHeldShade = 0.8f;
 
@@ -66,7 +74,7 @@ void AddUi(const Node& n, const View& view, UiState state, std::vector<DrawComma
       c.kind = DrawCommand::Kind::kText;
       c.area = area;
       c.color = n.text->color;
-      c.text = n.text->content;
+      c.text = WithLineBreaks(n.text->content);
       c.fontPixels = n.text->fontSize * view.PixelsPerCanvasUnit() * n.localScale.y;
       c.align = n.text->align;
       c.bold = n.text->bold;

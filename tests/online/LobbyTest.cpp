@@ -1,7 +1,13 @@
 // The two lobbies: meeting in the random lobby and by a room name, every way a room can be
 // refused, the entrance sound, a lost connection and the way back.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "Gui/LoadingImageAnimator.h"
 #include "online/OnlineFixture.h"
+#include "platform/DrawList.h"
 
 namespace morris::testing {
 namespace {
@@ -70,6 +76,12 @@ TEST_F(Lobby, Random_LostConnectionStopsTheSpinnerAndSaysSo) {
   Wait(0.1);
   EXPECT_EQ(Text("A", "InstructionText"), kNetworkMessage);
   EXPECT_FALSE(Node("A", "LoadingImage").Get<LoadingImageAnimator>()->enabled);
+  EXPECT_FALSE(D("A").app().Animating()) << "nothing turns any more";
+  bool twoLines = false;
+  for (const auto& c : platform::BuildDrawList(D("A").app())) {
+    twoLines = twoLines || c.text == "Check \nyour network connection";
+  }
+  EXPECT_TRUE(twoLines) << "<br> is drawn as a line break";
 }
 
 TEST_F(Lobby, Random_DisconnectingOnPurposeIsNoNetworkProblem) {
@@ -203,6 +215,28 @@ TEST_F(Lobby, Friend_AnyDisconnectionShowsTheNetworkMessage) {
   server().Drop(group().ClientOf("A"));
   Wait(0.1);
   EXPECT_EQ(Text("A", "InstructionText"), kNetworkMessage);
+}
+
+TEST(LobbyLayout, MissingNode_IsAnErrorNamingTheScreenAndThePath) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::temp_directory_path() / ("morris-lobby-" + std::to_string(::getpid()));
+  fs::create_directories(root / "Scenes");
+  fs::copy(fs::path(MORRIS_ASSET_DIR) / "Settings", root / "Settings");
+  std::ifstream in(fs::path(MORRIS_ASSET_DIR) / "Scenes" / "OnlineFriendScene.json");
+  std::string layout((std::istreambuf_iterator<char>(in)), {});
+  layout.replace(layout.find("\"ErrorText\""), 11, "\"Elsewhere\"");
+  std::ofstream(root / "Scenes" / "OnlineFriendScene.json") << layout;
+  platform::BehaviourRegistry registry;
+  RegisterGameBehaviours(registry);
+  platform::headless::HeadlessDevice device((root / "Scenes").string(), registry, 1);
+  try {
+    device.Open("OnlineFriendScene");
+    ADD_FAILURE() << "no error";
+  } catch (const platform::LayoutError& e) {
+    EXPECT_NE(std::string(e.what()).find("OnlineFriendScene"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("\"ErrorText\""), std::string::npos) << e.what();
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST_F(OnlineGame, HostBegins_HostHasColourOneAndItsCountdownTheOtherWaits) {
   EXPECT_EQ(Text("A", "InstructionText"), "Place stone");
   EXPECT_EQ(Text("A", "RemainedSecondText"), "60");
   EXPECT_EQ(Text("B", "RemainedSecondText"), "");
+  EXPECT_EQ(Text("B", "InstructionText"), "Let's play!") << "the layout's until a hand-over";
 }
 
 TEST_F(OnlineGame, OtherBegins_OtherHasColourOneAndTheHostWaits) {
@@ -82,6 +83,73 @@ TEST_P(WholeGame, PlayedByTouch_EndsOnBothWithMirroredRecords) {
   EXPECT_EQ(D(loser).prefs.GetInt("OnlineAnyoneLoseCount"), 1);
   EXPECT_EQ(Play("A").sRecord, Mirrored(Play("B").sRecord));
   EXPECT_EQ(D("A").app().droppedCalls() + D("B").app().droppedCalls(), 0u);
+  // Leaving stores the game on each device, from its own side.
+  std::string record = Play("A").sRecord;
+  for (const char* device : {"A", "B"}) {
+    D(device).random.Force({1});
+    D(device).app().BackKey();
+    Frame();
+    Click(device, "Canvas3/ConfirmPanel/Card/YesButton");
+    Wait(0.2);
+  }
+  EXPECT_EQ(D("A").prefs.GetString("Record1"), record);
+  EXPECT_EQ(D("B").prefs.GetString("Record1"), Mirrored(record));
+}
+
+TEST_F(OnlineGame, SlowNetwork_CallsWaitForTheirScreenAndTheGameStillMirrors) {
+  Launch("A", 1);
+  Launch("B", 2);
+  server().SetDelay(0.7);
+  D("A").random.Force({2});
+  MeetInRandomLobby("A", "B");
+  Wait(3);
+  ASSERT_EQ(Screen("B"), "PlayScene");
+  EXPECT_TRUE(Play("B").meTurn);
+  for (const std::string& action : DemoGame()) {
+    Act("A", "B", action);
+    Wait(1.5);
+    ASSERT_EQ(Board("A"), Board("B")) << "after " << action;
+  }
+  Wait(2);
+  EXPECT_EQ(Text("B", "Canvas3/ResultPanel/ResultText"), "You Win!");
+  EXPECT_EQ(Text("A", "Canvas3/ResultPanel/ResultText"), "You Lose!");
+}
+
+TEST_F(OnlineGame, DoubleTap_SendsOneActionForTheTurn) {
+  Meet(1);
+  server().SetDelay(0.5);
+  auto pixel = [&](int p) { return D("A").ScreenPointOfWorld(Play("A").PointPosition(p)); };
+  TapAt("A", pixel(3));
+  TapAt("A", pixel(4));
+  Wait(1);
+  std::string expected(24, '.');
+  expected[3] = '1';
+  EXPECT_EQ(Board("A"), expected);
+  EXPECT_EQ(Board("B"), expected);
+  EXPECT_EQ(Play("A").sRecord, "m-p-3");
+}
+
+TEST_F(OnlineGame, MillByTheOtherDevice_RestartsBothCountdownsForTheRemoval) {
+  Meet(2);  // B has colour 1 and begins
+  HostToAct("11......................", {1, 1, 0, 2}, {2, 1, 0, 1}, "B", "A");
+  Wait(20);
+  ASSERT_EQ(Text("B", "RemainedSecondText"), "40");
+  Act("A", "B", "tap 2");
+  EXPECT_EQ(Text("B", "InstructionText"), "Remove opponent stone");
+  EXPECT_EQ(Text("B", "RemainedSecondText"), "60");
+  EXPECT_FLOAT_EQ(Node("A", "RemainedSecondMaskImage").rect->sizeDelta.y, 300);
+  EXPECT_EQ(Play("A").opponentRemovalDue, 2) << "colour 2 has no stone, so none is protected";
+}
+
+TEST_F(OnlineGame, TurnWithoutAnyAction_EndsTheGameAsABlockadeOnBoth) {
+  Meet(1);
+  // The host places its last stone; colour 2 keeps three stones that cannot step and stays in
+  // the moving phase for this hand-over.
+  HostToAct("212......1....1......21.", {1, 1, 0, 8}, {2, 2, 0, 9});
+  Act("A", "B", "tap 4");
+  Wait(1);
+  EXPECT_EQ(Text("A", "Canvas3/ResultPanel/ResultText"), "You Win!");
+  EXPECT_EQ(Text("B", "Canvas3/ResultPanel/ResultText"), "You Lose!");
 }
 
 INSTANTIATE_TEST_SUITE_P(WhoBegins, WholeGame, ::testing::Values(1, 2),

@@ -33,6 +33,7 @@ TEST_F(Leaving, OpponentLeavesMidGame_WinCountedAndNoRematch) {
   Leave("B");
   EXPECT_EQ(Screen("B"), "AppNameScene");
   EXPECT_FALSE(D("B").app().room().IsConnected());
+  EXPECT_FALSE(Node("B", "AdManager").Get<AdManager>()->recBannerShown);
   EXPECT_EQ(Text("A", "Canvas3/ResultPanel/ResultText"), "You Win!");
   EXPECT_EQ(Text("A", "InstructionText"), "Opponent get out");
   EXPECT_FALSE(AgainShown("A"));
