@@ -9,12 +9,7 @@ using automation::SidePosition;
 
 class Countdown : public Online {
  protected:
-  void SetUp() override {
-    Launch("A", 1);
-    Launch("B", 2);
-    D("A").random.Force({1});  // the host begins
-    MeetInRandomLobby("A", "B");
-  }
+  void SetUp() override { StartGame(1); }
   float MaskHeight(const std::string& device) {
     return Node(device, "RemainedSecondMaskImage").rect->sizeDelta.y;
   }

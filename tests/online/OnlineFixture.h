@@ -83,6 +83,13 @@ class Online : public ::testing::Test {
     Click(other, "Canvas2/Modes/OnlineButton");
     Wait(0.2);
   }
+  // A and B meet in the random lobby; A is the host and draws `hostDraw` for who begins.
+  void StartGame(int hostDraw) {
+    Launch("A", 1);
+    Launch("B", 2);
+    D("A").random.Force({hostDraw});
+    MeetInRandomLobby("A", "B");
+  }
   void MeetInFriendLobby(const std::string& host, const std::string& other,
                          const std::string& room = "oak") {
     Click(host, "Canvas2/Modes/FriendButton");

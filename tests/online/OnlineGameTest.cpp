@@ -21,12 +21,8 @@ std::vector<std::string> DemoGame() {
 
 class OnlineGame : public Online {
  protected:
-  // A and B meet in the random lobby; A is the host and draws `hostDraw` for who begins.
   void Meet(int hostDraw) {
-    Launch("A", 1);
-    Launch("B", 2);
-    D("A").random.Force({hostDraw});
-    MeetInRandomLobby("A", "B");
+    StartGame(hostDraw);
     ASSERT_EQ(Screen("A"), "PlayScene");
     ASSERT_EQ(Screen("B"), "PlayScene");
   }
@@ -66,10 +62,28 @@ TEST_F(OnlineGame, WinCounts_EachDeviceShowsTheOthersStoredCount) {
   EXPECT_EQ(Text("B", "OpponentWinCountText"), "7");
 }
 
-class WholeGame : public OnlineGame, public ::testing::WithParamInterface<int> {};
+struct WholeGameCase {
+  const char* name;
+  int hostDraw;
+  bool friendLobby;
+  const char* winKey;
+  const char* loseKey;
+  friend void PrintTo(const WholeGameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WholeGame : public OnlineGame, public ::testing::WithParamInterface<WholeGameCase> {};
 
 TEST_P(WholeGame, PlayedByTouch_EndsOnBothWithMirroredRecords) {
-  Meet(GetParam());
+  const WholeGameCase& c = GetParam();
+  if (c.friendLobby) {
+    Launch("A", 1);
+    Launch("B", 2);
+    D("A").random.Force({c.hostDraw});
+    MeetInFriendLobby("A", "B");
+  } else {
+    Meet(c.hostDraw);
+  }
+  ASSERT_EQ(Screen("B"), "PlayScene");
   std::string winner = Play("A").meBlockColor == 1 ? "A" : "B";
   std::string loser = winner == "A" ? "B" : "A";
   for (const std::string& action : DemoGame()) {
@@ -79,8 +93,8 @@ TEST_P(WholeGame, PlayedByTouch_EndsOnBothWithMirroredRecords) {
   Wait(2);
   EXPECT_EQ(Text(winner, "Canvas3/ResultPanel/ResultText"), "You Win!");
   EXPECT_EQ(Text(loser, "Canvas3/ResultPanel/ResultText"), "You Lose!");
-  EXPECT_EQ(D(winner).prefs.GetInt("OnlineAnyoneWinCount"), 1);
-  EXPECT_EQ(D(loser).prefs.GetInt("OnlineAnyoneLoseCount"), 1);
+  EXPECT_EQ(D(winner).prefs.GetInt(c.winKey), 1);
+  EXPECT_EQ(D(loser).prefs.GetInt(c.loseKey), 1);
   EXPECT_EQ(Play("A").sRecord, Mirrored(Play("B").sRecord));
   EXPECT_EQ(D("A").app().droppedCalls() + D("B").app().droppedCalls(), 0u);
   // Leaving stores the game on each device, from its own side.
@@ -152,8 +166,13 @@ TEST_F(OnlineGame, TurnWithoutAnyAction_EndsTheGameAsABlockadeOnBoth) {
   EXPECT_EQ(Text("B", "Canvas3/ResultPanel/ResultText"), "You Lose!");
 }
 
-INSTANTIATE_TEST_SUITE_P(WhoBegins, WholeGame, ::testing::Values(1, 2),
-                         [](const auto& info) { return info.param == 1 ? "Host" : "Other"; });
+INSTANTIATE_TEST_SUITE_P(
+    WhoBegins, WholeGame,
+    ::testing::Values(
+        WholeGameCase{"HostBegins", 1, false, "OnlineAnyoneWinCount", "OnlineAnyoneLoseCount"},
+        WholeGameCase{"OtherBegins", 2, false, "OnlineAnyoneWinCount", "OnlineAnyoneLoseCount"},
+        WholeGameCase{"FriendRoom", 1, true, "OnlineFriendWinCount", "OnlineFriendLoseCount"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace morris::testing

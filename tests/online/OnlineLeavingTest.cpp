@@ -8,12 +8,7 @@ namespace {
 
 class Leaving : public Online {
  protected:
-  void SetUp() override {
-    Launch("A", 1);
-    Launch("B", 2);
-    D("A").random.Force({1});  // the host begins
-    MeetInRandomLobby("A", "B");
-  }
+  void SetUp() override { StartGame(1); }
   bool AgainShown(const std::string& device) { return Node(device, "AgainButton").activeSelf; }
   // The host closes a mill against three stones and wins 1.5 s later.
   void HostWins() {
