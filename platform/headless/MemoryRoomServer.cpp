@@ -49,7 +49,7 @@ void MemoryRoomServer::Enter(Room& room, MemoryRoomClient& client) {
   }
   room.players.push_back(&client);
   client.roomId_ = room.id;
-  client.loadsDone_ = 0;
+  client.loads_.Reset();
   SendEvent(client, RoomEvent::Of(Kind::kJoinedRoom));
 }
 
@@ -183,11 +183,11 @@ void MemoryRoomClient::LeaveRoom() {
 }
 
 void MemoryRoomClient::LoadScreenSynced(const std::string& screen) {
-  ++loadsDone_;
+  int number = loads_.Local();
   if (!IsHost()) return;
   for (MemoryRoomClient* player : server_->FindRoom(roomId_)->players) {
     if (player == this) continue;
-    server_->Send(*player, RoomMessage::LoadScreen(screen), roomId_, loadsDone_);
+    server_->Send(*player, RoomMessage::LoadScreen(screen), roomId_, number);
   }
 }
 
@@ -203,10 +203,7 @@ bool MemoryRoomClient::Deliverable(const Arrival& arrival) {
   if (arrival.message.kind == RoomMessage::Kind::kEvent) return true;
   if (arrival.roomId != roomId_) return false;
   if (arrival.message.kind != RoomMessage::Kind::kLoadScreen) return true;
-  // A device that already loaded this screen itself (a rematch) does not load it twice.
-  if (!screenSync_ || arrival.loadNumber <= loadsDone_) return false;
-  loadsDone_ = arrival.loadNumber;
-  return true;
+  return screenSync_ && loads_.TakeRemote(arrival.loadNumber);
 }
 
 void MemoryRoomClient::Note(const RoomEvent& event) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/RoomService.h"
+#include "platform/SyncedLoads.h"
 
 namespace platform::headless {
 
@@ -127,7 +128,7 @@ class MemoryRoomClient : public RoomService {
   bool connected_ = false;
   bool screenSync_ = false;
   int roomId_ = 0;
-  int loadsDone_ = 0;
+  SyncedLoads loads_;
   std::deque<Arrival> arrivals_;
 };
 

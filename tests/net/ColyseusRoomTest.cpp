@@ -1,0 +1,273 @@
+// The room protocol over a scripted transport: the frames byte by byte, the friend room ids, and
+// every way through matchmaking, the room and its end turned into the room service's events.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "platform/net/ColyseusFrames.h"
+#include "platform/net/ColyseusRoom.h"
+
+namespace platform::net {
+namespace {
+
+using Kind = RoomEvent::Kind;
+using nlohmann::json;
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s += char(v);
+  return s;
+}
+
+TEST(ColyseusFrames, RoomDataIsAFixStrTypeAndAStandardMessagePackPayload) {
+  EXPECT_EQ(RoomData("close", nullptr), Bytes({0x0D, 0xA5, 'c', 'l', 'o', 's', 'e'}));
+  EXPECT_EQ(RoomData("move", {{"to", 4}}),
+            Bytes({0x0D, 0xA4, 'm', 'o', 'v', 'e', 0x81, 0xA2, 't', 'o', 0x04}));
+  EXPECT_EQ(RoomData("", nullptr), "") << "an empty type would be read as a number";
+}
+
+TEST(ColyseusFrames, ServerFramesDecodeOrAreUnknown) {
+  ServerFrame joined = DecodeServerFrame(Bytes({0x0A, 2, 'a', 'b', 4, 'n', 'o', 'n', 'e'}));
+  EXPECT_EQ(joined.kind, ServerFrame::Kind::kJoined);
+  // The header's numbers are little-endian: 4999 is CD 87 13.
+  ServerFrame error = DecodeServerFrame(Bytes({0x0B, 0xCD, 0x87, 0x13, 0xA2, 'n', 'o'}));
+  EXPECT_EQ(error.kind, ServerFrame::Kind::kError);
+  EXPECT_EQ(error.errorCode, 4999);
+  EXPECT_EQ(error.errorText, "no");
+  // msgpackr writes maps as map16 and payloads are big-endian.
+  ServerFrame message = DecodeServerFrame(
+      Bytes({0x0D, 0xA4, 's', 'e', 'a', 't', 0xDE, 0x00, 0x01, 0xA1, 'n', 0xCD, 0x01, 0x2C}));
+  EXPECT_EQ(message.kind, ServerFrame::Kind::kMessage);
+  EXPECT_EQ(message.type, "seat");
+  EXPECT_EQ(message.payload, json({{"n", 300}}));
+  for (const std::string& broken :
+       {Bytes({}), Bytes({0x0A, 5, 'a'}), Bytes({0x0B, 0xCD, 0x87}), Bytes({0x0D, 0xA4, 's'}),
+        Bytes({0x0D, 0x07, 0x90}), Bytes({0x0D, 0xA1, 'x', 0xDE, 0x00}), Bytes({0x42})}) {
+    EXPECT_EQ(DecodeServerFrame(broken).kind, ServerFrame::Kind::kUnknown);
+  }
+}
+
+TEST(ColyseusFrames, FriendRoomIdIsBase64UrlOfTheNameAsTyped) {
+  EXPECT_EQ(FriendRoomId("Kitchen"), "S2l0Y2hlbg");
+  EXPECT_EQ(FriendRoomId("oak"), "b2Fr");
+  EXPECT_EQ(FriendRoomId("?>?"), "Pz4_");
+  EXPECT_EQ(FriendRoomId("é"), "w6k");
+  EXPECT_NE(FriendRoomId("Oak"), FriendRoomId("oak"));
+}
+
+// Hands the protocol the events a test queues and remembers what it was asked to do.
+class ScriptedTransport : public Transport {
+ public:
+  void Get(const std::string& url) override { requests.push_back("GET " + url); }
+  void Post(const std::string& url, const std::string& body) override {
+    requests.push_back("POST " + url + " " + body);
+  }
+  void Open(const std::string& url) override { requests.push_back("OPEN " + url); }
+  void Send(const std::string& binary) override { sent.push_back(binary); }
+  void Close() override { requests.push_back("CLOSE"); }
+  std::optional<TransportEvent> Poll() override {
+    if (events.empty()) return std::nullopt;
+    TransportEvent e = events.front();
+    events.pop_front();
+    return e;
+  }
+  bool Busy() const override { return false; }
+
+  std::deque<TransportEvent> events;
+  std::vector<std::string> requests;
+  std::vector<std::string> sent;
+};
+
+class Protocol : public ::testing::Test {
+ protected:
+  Protocol() {
+    auto owned = std::make_unique<ScriptedTransport>();
+    transport = owned.get();
+    room = std::make_unique<ColyseusRoom>(std::move(owned), "ws://127.0.0.1:2567/");
+    room->SetAutomaticScreenSync(true);
+  }
+  void Reply(int status, const std::string& body) {
+    transport->events.push_back({TransportEvent::Kind::kHttpReply, status, 0, body});
+  }
+  void Frame(const std::string& bytes) {
+    transport->events.push_back({TransportEvent::Kind::kSocketMessage, 0, 0, bytes});
+  }
+  void Closed(int code) {
+    transport->events.push_back({TransportEvent::Kind::kSocketClosed, 0, code, ""});
+  }
+  std::vector<RoomMessage> Drain() {
+    std::vector<RoomMessage> out;
+    while (auto m = room->Receive()) out.push_back(*m);
+    return out;
+  }
+  std::vector<Kind> Events() {
+    std::vector<Kind> kinds;
+    for (const RoomMessage& m : Drain()) kinds.push_back(m.event.kind);
+    return kinds;
+  }
+  void Ready() {
+    room->Connect("1");
+    Reply(200, "{\"status\":\"ok\"}");
+    ASSERT_EQ(Events(), std::vector<Kind>{Kind::kConnectedAndReady});
+  }
+  // A seat in room "r1" of process "p1"; seat 0 is the host.
+  void Seated(int seat) {
+    Reply(200, R"({"room":{"roomId":"r1","processId":"p1"},"sessionId":"s1"})");
+    Frame(Bytes({0x0A, 1, 't', 4, 'n', 'o', 'n', 'e'}));
+    Frame(RoomData("seat", {{"seat", seat}, {"host", seat == 0}}));
+  }
+
+  ScriptedTransport* transport;
+  std::unique_ptr<ColyseusRoom> room;
+};
+
+TEST_F(Protocol, Connect_AsksTheServerIsUpThenIsReady) {
+  room->Connect("1");
+  EXPECT_EQ(transport->requests.back(), "GET http://127.0.0.1:2567/health");
+  EXPECT_FALSE(room->IsConnected());
+  Reply(200, "{}");
+  EXPECT_EQ(Events(), std::vector<Kind>{Kind::kConnectedAndReady});
+  EXPECT_TRUE(room->IsConnectedAndReady());
+}
+
+TEST_F(Protocol, ServerDown_IsADisconnectionNotRequested) {
+  room->Connect("1");
+  transport->events.push_back({TransportEvent::Kind::kHttpFailed, 0, 0, "refused"});
+  auto messages = Drain();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].event.kind, Kind::kDisconnected);
+  EXPECT_EQ(messages[0].event.cause, DisconnectCause::kRefused);
+  EXPECT_FALSE(room->IsConnected());
+}
+
+TEST_F(Protocol, CreateFriendRoom_ThenSeatZeroMakesTheHost) {
+  Ready();
+  room->CreateRoom("oak", {2, false});
+  EXPECT_EQ(transport->requests.back(),
+            R"(POST http://127.0.0.1:2567/matchmake/create/friend {"name":"oak","version":"1"})");
+  Seated(0);
+  EXPECT_EQ(Events(), (std::vector<Kind>{Kind::kRoomCreated, Kind::kJoinedRoom}));
+  EXPECT_EQ(transport->requests.back(), "OPEN ws://127.0.0.1:2567/p1/r1?sessionId=s1");
+  EXPECT_EQ(transport->sent.front(), JoinAcknowledgement());
+  EXPECT_TRUE(room->IsHost());
+}
+
+struct FailureCase {
+  const char* name;
+  bool create;
+  int status;
+  const char* body;
+  Kind expected;
+  friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RequestFails : public Protocol, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RequestFails, Refused_ReportsItsFailureAndStaysReady) {
+  Ready();
+  if (GetParam().create) {
+    room->CreateRoom("oak", {2, false});
+  } else {
+    room->JoinRoom("oak");
+    EXPECT_EQ(transport->requests.back(),
+              R"(POST http://127.0.0.1:2567/matchmake/joinById/b2Fr {"version":"1"})");
+  }
+  Reply(GetParam().status, GetParam().body);
+  auto messages = Drain();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].event.kind, GetParam().expected);
+  EXPECT_TRUE(room->IsConnectedAndReady());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matchmaking, RequestFails,
+    ::testing::Values(FailureCase{"NameTaken", true, 200, R"({"code":4300,"error":"taken"})",
+                                  Kind::kCreateRoomFailed},
+                      FailureCase{"RoomMissing", false, 200, R"({"code":4212,"error":"not found"})",
+                                  Kind::kJoinRoomFailed},
+                      FailureCase{"NotJson", false, 200, "<html>", Kind::kJoinRoomFailed},
+                      FailureCase{"OddStatus", true, 500, "{}", Kind::kCreateRoomFailed},
+                      FailureCase{"IdsThatAreNoIds", false, 200,
+                                  R"({"room":{"roomId":"../x","processId":"p"},"sessionId":"s"})",
+                                  Kind::kJoinRoomFailed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Protocol, InTheRoom_CallsCarryTheirSenderAndTargetAndLoadsAreCountedOnce) {
+  Ready();
+  room->JoinRoom("oak");
+  Seated(1);
+  Drain();
+  Frame(RoomData("entered", {{"seat", 0}}));
+  Frame(RoomData("call", {{"m", "ClickBoard"}, {"t", "all"}, {"a", {5}}, {"seat", 1}}));
+  Frame(RoomData("call", {{"m", "SetBlockColor"}, {"t", "other"}, {"a", {2}}, {"seat", 0}}));
+  Frame(RoomData("load", {{"screen", "PlayScene"}, {"n", 1}}));
+  Frame(RoomData("load", {{"screen", "PlayScene"}, {"n", 1}}));
+  Frame(RoomData("call", "garbage"));
+  auto messages = Drain();
+  ASSERT_EQ(messages.size(), 4u);
+  EXPECT_EQ(messages[0].event.kind, Kind::kPlayerEntered);
+  EXPECT_EQ(messages[1].call.method, "ClickBoard");
+  EXPECT_TRUE(messages[1].call.fromThisDevice);
+  EXPECT_EQ(messages[1].call.target, CallTarget::kAll);
+  EXPECT_EQ(messages[1].call.args, CallArgs{5});
+  EXPECT_FALSE(messages[2].call.fromThisDevice);
+  EXPECT_EQ(messages[2].call.target, CallTarget::kOther);
+  EXPECT_EQ(messages[3].screen, "PlayScene");
+  room->SendCall(CallTarget::kAll, "MoveBlock", {3, 4});
+  EXPECT_EQ(transport->sent.back(),
+            RoomData("call", {{"a", {3, 4}}, {"m", "MoveBlock"}, {"t", "all"}}));
+}
+
+struct EndCase {
+  const char* name;
+  bool shutdownNotice;
+  bool leaving;
+  Kind expected;
+  DisconnectCause cause;
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RoomEnds : public Protocol, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(RoomEnds, SocketCloses_TheRightEvent) {
+  Ready();
+  room->JoinRandomOrCreateRoom({});
+  Seated(0);
+  Drain();
+  if (GetParam().shutdownNotice) Frame(RoomData("shutdown", nullptr));
+  if (GetParam().leaving) {
+    room->LeaveRoom();
+    EXPECT_EQ(transport->sent.back(), LeaveRequest());
+  }
+  Closed(GetParam().leaving ? 4000 : 1006);
+  auto messages = Drain();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].event.kind, GetParam().expected);
+  if (GetParam().expected == Kind::kDisconnected) {
+    EXPECT_EQ(messages[0].event.cause, GetParam().cause);
+  }
+  EXPECT_FALSE(room->InRoom());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, RoomEnds,
+    ::testing::Values(
+        EndCase{"Broken", false, false, Kind::kDisconnected, DisconnectCause::kConnectionLost},
+        EndCase{"ServerShutdown", true, false, Kind::kDisconnected, DisconnectCause::kServerClosed},
+        EndCase{"Left", false, true, Kind::kLeftRoom, DisconnectCause::kRequested}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Protocol, Disconnect_IsReportedAsRequestedAndTheCloseAfterwardsIsQuiet) {
+  Ready();
+  room->JoinRandomOrCreateRoom({});
+  Seated(1);
+  Drain();
+  room->Disconnect();
+  Closed(1000);
+  auto messages = Drain();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].event.cause, DisconnectCause::kRequested);
+}
+
+}  // namespace
+}  // namespace platform::net
