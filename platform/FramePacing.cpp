@@ -12,6 +12,12 @@ std::optional<IdleWait> PlanIdleWait(bool animating, bool inputPending,
   return IdleWait{false, *nextTimerDue};
 }
 
+std::optional<double> Earliest(std::optional<double> a, std::optional<double> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return std::min(*a, *b);
+}
+
 double FrameStep(double elapsedSeconds, const std::optional<IdleWait>& plannedWait) {
   double limit = kMaxStepSeconds;
   if (plannedWait && !plannedWait->untilInput) limit += plannedWait->seconds;

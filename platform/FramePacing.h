@@ -21,6 +21,9 @@ struct IdleWait {
 std::optional<IdleWait> PlanIdleWait(bool animating, bool inputPending,
                                      std::optional<double> nextTimerDue);
 
+// The sooner of two optional due times.
+std::optional<double> Earliest(std::optional<double> a, std::optional<double> b);
+
 // The step for a frame after `elapsedSeconds` of real time, of which the loop planned to sleep
 // `plannedWait` (none when it did not sleep).
 double FrameStep(double elapsedSeconds, const std::optional<IdleWait>& plannedWait);

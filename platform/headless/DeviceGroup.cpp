@@ -6,18 +6,19 @@
 namespace platform::headless {
 
 DeviceGroup::DeviceGroup(std::string layoutDirectory, const BehaviourRegistry& registry, int width,
-                         int height)
+                         int height, RoomFactory rooms)
     : layoutDirectory_(std::move(layoutDirectory)),
       registry_(registry),
       width_(width),
-      height_(height) {}
+      height_(height),
+      rooms_(std::move(rooms)) {}
 
 HeadlessDevice& DeviceGroup::Add(const std::string& name, std::uint64_t seed) {
   if (Has(name)) throw std::invalid_argument("a device named " + name + " exists already");
   Member member;
-  member.client = std::make_unique<MemoryRoomClient>(server_, name);
+  member.room = rooms_ ? rooms_(name) : std::make_unique<MemoryRoomClient>(server_, name);
   member.device = std::make_unique<HeadlessDevice>(layoutDirectory_, registry_, seed, width_,
-                                                   height_, member.client.get());
+                                                   height_, member.room.get());
   HeadlessDevice& device = *member.device;
   devices_.emplace(name, std::move(member));
   names_.push_back(name);
@@ -30,14 +31,21 @@ HeadlessDevice& DeviceGroup::operator[](const std::string& name) const {
   return *it->second.device;
 }
 
-MemoryRoomClient& DeviceGroup::ClientOf(const std::string& name) const {
+RoomService& DeviceGroup::RoomOf(const std::string& name) const {
   (*this)[name];
-  return *devices_.at(name).client;
+  return *devices_.at(name).room;
+}
+
+MemoryRoomClient& DeviceGroup::ClientOf(const std::string& name) const {
+  auto* client = dynamic_cast<MemoryRoomClient*>(&RoomOf(name));
+  if (!client) throw std::logic_error("device " + name + " is not on the in-memory server");
+  return *client;
 }
 
 void DeviceGroup::Frame() {
   server_.Advance(kFrameSeconds);
   for (const std::string& name : names_) (*this)[name].Frame();
+  if (afterFrame) afterFrame();
 }
 
 void DeviceGroup::Wait(double seconds) {

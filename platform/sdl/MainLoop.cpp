@@ -60,14 +60,23 @@ void MainLoop::Run() {
     double spent = Seconds(SDL_GetPerformanceCounter() - start);
     if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
     slept = PlanIdleWait(app_.Animating(), SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT),
-                         app_.NextTimerDue());
+                         Earliest(app_.NextTimerDue(), app_.NextNetworkDue()));
     if (slept) SleepUntilNeeded(*slept);
   }
 }
 
 void MainLoop::RunScripted(const std::function<bool(App&)>& beforeFrame,
                            const std::function<void()>& afterDraw) {
-  while (PumpEvents() && !Ending() && beforeFrame(app_)) Frame(kFrameSeconds, afterDraw);
+  while (PumpEvents() && !Ending() && beforeFrame(app_)) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    Frame(kFrameSeconds, afterDraw);
+    // A script runs its frames as fast as they come, except while another machine is talking
+    // to this one: then its waits must be real seconds.
+    double spent = Seconds(SDL_GetPerformanceCounter() - start);
+    if (app_.NextNetworkDue() && spent < kFrameSeconds) {
+      SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
+    }
+  }
 }
 
 }  // namespace platform::sdl

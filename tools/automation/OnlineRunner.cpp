@@ -3,6 +3,7 @@
 #include "Play/PlaySceneManager.h"
 #include "automation/PlayState.h"
 #include "automation/ScriptRunner.h"
+#include "platform/net/ColyseusRoom.h"
 
 namespace automation {
 
@@ -11,7 +12,17 @@ namespace {
 using nlohmann::json;
 using platform::headless::DeviceGroup;
 
+void DropConnection(const Command& c, DeviceGroup& group) {
+  if (group.InMemory()) return group.server().Drop(group.ClientOf(c.words[0]));
+  if (auto* real = dynamic_cast<platform::net::ColyseusRoom*>(&group.RoomOf(c.words[0]))) {
+    real->DropConnection();
+  }
+}
+
 void RunServiceLine(const Command& c, DeviceGroup& group) {
+  if (!group.InMemory() && (c.verb == "delay" || c.verb == "refuse")) {
+    throw ScriptError(AtLine(c, c.verb + " needs the in-memory server, not a real one"));
+  }
   if (c.verb == "wait") {
     group.Wait(c.numbers[0]);
   } else if (c.verb == "delay") {
@@ -19,7 +30,7 @@ void RunServiceLine(const Command& c, DeviceGroup& group) {
   } else if (c.verb == "refuse") {
     group.server().RefuseConnections(true);
   } else if (c.verb == "drop") {
-    group.server().Drop(group.ClientOf(c.words[0]));
+    DropConnection(c, group);
   }
 }
 
@@ -32,6 +43,10 @@ json Countdown(platform::App& app) {
 }
 
 json Server(DeviceGroup& group) {
+  std::size_t dropped = 0;
+  for (const std::string& name : group.names()) dropped += group[name].app().droppedCalls();
+  // A real server's rooms are its own; only the in-memory one can be looked into.
+  if (!group.InMemory()) return {{"rooms", nullptr}, {"droppedCalls", dropped}};
   json rooms = json::array();
   for (const auto& room : group.server().Rooms()) {
     rooms.push_back({{"name", room.name},
@@ -40,8 +55,6 @@ json Server(DeviceGroup& group) {
                      {"visible", room.visible},
                      {"locked", !room.open || room.players.size() >= 2}});
   }
-  std::size_t dropped = 0;
-  for (const std::string& name : group.names()) dropped += group[name].app().droppedCalls();
   return {{"rooms", rooms}, {"droppedCalls", dropped}};
 }
 
