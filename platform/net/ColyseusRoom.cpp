@@ -10,7 +10,7 @@ namespace {
 using Kind = RoomEvent::Kind;
 using nlohmann::json;
 
-// While a request or a socket is open the frame loop looks at the network this often.
+// While connected the frame loop looks at the network this often: a few wake-ups a second.
 constexpr double kPollSeconds = 0.05;
 constexpr int kHostSeat = 0;
 constexpr int kHttpOk = 200;
@@ -122,7 +122,7 @@ std::optional<RoomMessage> ColyseusRoom::Receive() {
 
 std::optional<double> ColyseusRoom::NextArrival() const {
   if (!inbox_.empty()) return 0.0;
-  if (transport_->Busy()) return kPollSeconds;
+  if (transport_->Busy() || IsConnected()) return kPollSeconds;
   return std::nullopt;
 }
 

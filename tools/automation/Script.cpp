@@ -83,6 +83,12 @@ Command ParseLine(const std::vector<std::string>& words, int line) {
   } else if (c.verb == "type") {
     // Only a bare "type" comes here: a line with text is read whole before.
     Expect(false, line, "type TEXT");
+  } else if (c.verb == "until") {
+    bool turn = w.size() == 1 && w[0] == "turn";
+    bool scene = w.size() == 2 && w[0] == "scene";
+    bool text = w.size() >= 3 && w[0] == "text";
+    Expect(turn || scene || text, line,
+           "until turn\", \"until scene NAME\" or \"until text PATH TEXT");
   } else if (c.verb == "click" || c.verb == "screenshot") {
     Expect(w.size() == 1, line, c.verb + " PATH");
   } else {

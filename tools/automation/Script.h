@@ -11,6 +11,10 @@
 //                                                                 (focused) by its node path
 //   type TEXT                                                     types the rest of the line,
 //                                                                 as it is, into the focused field
+//   until turn | until scene NAME | until text PATH TEXT           wait until this device's player
+//                                                                 is to act, NAME is open, or the
+//                                                                 node at PATH shows TEXT (at most
+//                                                                 60 s of the clock, else a fault)
 //   screenshot PATH                                               save the window (window only)
 #include <istream>
 #include <optional>

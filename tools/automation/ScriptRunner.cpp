@@ -10,6 +10,7 @@ namespace automation {
 namespace {
 constexpr int kDragSteps = 8;
 constexpr double kTimeTolerance = 1e-6;
+constexpr double kUntilSeconds = 60;
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<Command> commands, Screenshot screenshot)
@@ -67,11 +68,36 @@ void ScriptRunner::Expand(const Command& command, platform::App& app) {
     actions_.push_back([text](platform::App& a) { return a.TypeText(text), true; });
   } else if (command.verb == "click") {
     ExpandClick(command, app);
+  } else if (command.verb == "until") {
+    ExpandUntil(command, app);
   } else if (command.verb == "screenshot") {
     if (!screenshot_) throw ScriptError(AtLine(command, "screenshot needs the game window"));
     std::string path = command.words[0];
     actions_.push_back([this, path](platform::App&) { return screenshot_(path), true; });
   }
+}
+
+bool ScriptRunner::Holds(const Command& command, platform::App& app) {
+  const auto& w = command.words;
+  if (w[0] == "scene") return app.screenName() == w[1];
+  if (w[0] == "turn") {
+    platform::Node* owner = app.Find("SceneManager");
+    auto* play = owner ? owner->Get<morris::PlaySceneManager>() : nullptr;
+    return play && play->meTurn && !play->gameEnded && !play->ActionPending();
+  }
+  std::string text = w[2];
+  for (std::size_t i = 3; i < w.size(); ++i) text += " " + w[i];
+  platform::Node* node = app.Find(w[1]);
+  return node && node->text && node->text->content == text;
+}
+
+void ScriptRunner::ExpandUntil(const Command& command, platform::App& app) {
+  double deadline = app.time() + kUntilSeconds;
+  actions_.push_back([command, deadline](platform::App& a) {
+    if (Holds(command, a)) return true;
+    if (a.time() > deadline) throw ScriptError(AtLine(command, "still waiting after 60 s"));
+    return false;
+  });
 }
 
 void ScriptRunner::ExpandCall(const Command& command, platform::App& app) {

@@ -36,6 +36,8 @@ class ScriptRunner {
   void ExpandDrag(const Command& command, platform::App& app);
   void ExpandKey(const Command& command);
   void ExpandClick(const Command& command, platform::App& app);
+  void ExpandUntil(const Command& command, platform::App& app);
+  static bool Holds(const Command& command, platform::App& app);
   void QueueTap(platform::Vec2 pixel);
   platform::Vec2 OnScreen(const Command& command, platform::App& app, platform::Vec3 world) const;
   morris::PlaySceneManager& PlayScreen(const Command& command, platform::App& app) const;

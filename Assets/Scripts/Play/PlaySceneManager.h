@@ -116,6 +116,9 @@ class PlaySceneManager : public platform::Behaviour,
   SideRules MeRules() const;
   SideRules OpponentRules() const;
 
+  // Online: this device has sent its action and waits for its own copy to come back.
+  bool ActionPending() const { return actionSent_; }
+
   // Sends an action to both devices online, or applies it here offline.
   void Act(const std::string& method, const platform::CallArgs& args);
 
