@@ -7,6 +7,8 @@
 
 #include "GameBehaviours.h"
 #include "automation/ScriptRunner.h"
+#include "platform/net/BeastTransport.h"
+#include "platform/net/OnlineSettings.h"
 #include "platform/sdl/AppIdentity.h"
 #include "platform/sdl/Screenshot.h"
 
@@ -57,6 +59,9 @@ Game::Game(const GameOptions& options)
     : prefs_(PrefsFile(options.dataDirectory)),
       audio_(AssetPath("Audio")),
       random_(options.seed.value_or(FreshSeed())),
+      room_(std::make_unique<platform::net::BeastTransport>(),
+            options.server.empty() ? platform::net::ServerUrlFrom(AssetPath("Settings/online.json"))
+                                   : options.server),
       remoteCalls_(platform::RemoteCallTable::Load(AssetPath("Settings/remote-calls.json"))),
       registry_(GameRegistry()),
       layouts_(AssetPath("Scenes"), registry_),

@@ -9,7 +9,7 @@
 #include "automation/Script.h"
 #include "platform/App.h"
 #include "platform/SeededRandom.h"
-#include "platform/sdl/DisconnectedRoom.h"
+#include "platform/net/ColyseusRoom.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/Renderer.h"
@@ -35,7 +35,7 @@ class Game {
   platform::sdl::MixerAudio audio_;
   platform::SeededRandom random_;
   platform::sdl::SdlSystem system_;
-  platform::sdl::DisconnectedRoom room_;
+  platform::net::ColyseusRoom room_;
   platform::RemoteCallTable remoteCalls_;
   platform::BehaviourRegistry registry_;
   platform::Layouts layouts_;

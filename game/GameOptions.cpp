@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/net/OnlineSettings.h"
+
 namespace game {
 
 namespace {
@@ -41,6 +43,11 @@ GameOptions ParseGameOptions(int argc, const char* const* argv) {
       options.dataDirectory = value;
     } else if (name == "--size") {
       ParseSize(value, options);
+    } else if (name == "--server") {
+      if (!platform::net::IsServerUrl(value)) {
+        throw UsageError("--server: expected a ws:// or wss:// address, got \"" + value + "\"");
+      }
+      options.server = value;
     } else if (name == "--seed") {
       std::uint64_t seed = 0;
       auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);

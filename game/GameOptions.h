@@ -4,6 +4,7 @@
 //   --data DIR      keep the preference store in DIR instead of the user's data folder
 //   --size WxH      the window's size in window units (default 540x1200)
 //   --seed S        draw from a seeded random source, so a script meets the same game every run
+//   --server URL    the room server (ws:// or wss://) instead of the one in the settings
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +22,7 @@ struct GameOptions {
   int width = 540;
   int height = 1200;
   std::optional<std::uint64_t> seed;
+  std::string server;
 };
 
 GameOptions ParseGameOptions(int argc, const char* const* argv);
