@@ -1,7 +1,7 @@
 // A two-player room: seats, the remote-call relay, the host's screen loads, limits and drops.
 import { Room } from "@colyseus/core";
 import { isEmpty, isScreenLoad } from "./calls.js";
-import { isAcceptableFrame } from "./frames.js";
+import { isAcceptableFrame, isLeaveFrame } from "./frames.js";
 import { ClientLimits } from "./limits.js";
 import { logRoom } from "./log.js";
 
@@ -66,6 +66,7 @@ export class MatchRoom extends Room {
 
   // Size, rate and shape are checked on the raw frame, before anything is decoded.
   _onMessage(client, buffer) {
+    if (isLeaveFrame(buffer)) return super._onMessage(client, buffer);
     if (client.userData.limits.admits(buffer.byteLength, Date.now()) && isAcceptableFrame(buffer, TYPES)) {
       return super._onMessage(client, buffer);
     }

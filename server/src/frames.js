@@ -6,11 +6,16 @@ const JOIN_ACK = 0x0a;
 const LEAVE = 0x0c;
 const ROOM_DATA = 0x0d;
 
-// True when Colyseus may have the frame: the join ack, a leave, or a data frame whose type is one
+// A leave request always goes through, whatever the client sent before it.
+export function isLeaveFrame(buffer) {
+  return buffer.length === 1 && buffer[0] === LEAVE;
+}
+
+// True when Colyseus may have the frame: the join ack or a data frame whose type is one
 // of `types` (written as a short string) and whose payload decodes.
 export function isAcceptableFrame(buffer, types) {
   const code = buffer[0];
-  if (buffer.length === 1 && (code === JOIN_ACK || code === LEAVE)) return true;
+  if (buffer.length === 1 && code === JOIN_ACK) return true;
   if (code !== ROOM_DATA || buffer.length < 2) return false;
   const lead = buffer[1];
   if (lead < 0xa1 || lead > 0xbf) return false; // a fixstr of 1 to 31 bytes

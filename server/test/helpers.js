@@ -84,11 +84,15 @@ export async function stopChild(child, signal) {
 export function track(room) {
   const got = [];
   room.onMessage("*", (type, message) => got.push({ type, message }));
-  const left = new Promise((resolve) => room.onLeave((code) => resolve(code)));
+  let leaveCode;
+  room.onLeave((code) => (leaveCode = code));
   return {
     room,
     got,
-    left,
+    left: async () => {
+      await until(() => leaveCode !== undefined, "the leave");
+      return leaveCode;
+    },
     of: (type) => got.filter((g) => g.type === type).map((g) => g.message),
     waitFor: async (type, count = 1) => {
       await until(() => got.filter((g) => g.type === type).length >= count, `${count} "${type}"`);
