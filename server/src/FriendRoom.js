@@ -29,7 +29,7 @@ export class FriendRoom extends MatchRoom {
   }
 
   async onDispose() {
-    super.onDispose();
     if (this.claim) await this.presence.del(this.claim);
+    super.onDispose();
   }
 }
