@@ -27,11 +27,10 @@ export class MatchRoom extends Room {
     logRoom("created", this.roomId, { type: this.roomName });
   }
 
-  // The creator's seat is reserved first, even when the second player's socket arrives earlier.
-  async _reserveSeat(sessionId, ...rest) {
-    const reserved = await super._reserveSeat(sessionId, ...rest);
-    if (reserved && this.creator === undefined) this.creator = sessionId;
-    return reserved;
+  // Matchmaking reserves the creator's seat first, even when the other player's socket arrives first.
+  _reserveSeat(sessionId, ...rest) {
+    this.creator ??= sessionId;
+    return super._reserveSeat(sessionId, ...rest);
   }
 
   onJoin(client) {
@@ -67,7 +66,7 @@ export class MatchRoom extends Room {
   // Size, rate and shape are checked on the raw frame, before anything is decoded.
   _onMessage(client, buffer) {
     if (isLeaveFrame(buffer)) return super._onMessage(client, buffer);
-    if (client.userData.limits.admits(buffer.byteLength, Date.now()) && isAcceptableFrame(buffer, TYPES)) {
+    if (client.userData.limits.admits(buffer.byteLength, performance.now()) && isAcceptableFrame(buffer, TYPES)) {
       return super._onMessage(client, buffer);
     }
     this.drop(client);

@@ -24,10 +24,11 @@ export class ClientLimits {
     return size <= this.limits.maxBytes && this.inWindow <= this.limits.maxRate;
   }
 
-  // Counts one dropped frame; true once the client has dropped more than it may.
+  // Counts one dropped frame; true for the one that takes the client past its allowance, so a client
+  // whose frames keep arriving while it is being disconnected is disconnected once.
   drop() {
     droppedInProcess++;
     this.dropped++;
-    return this.dropped > this.limits.maxDrops;
+    return this.dropped === this.limits.maxDrops + 1;
   }
 }

@@ -120,10 +120,12 @@ describe("relay", () => {
 
   test("a client that keeps sending garbage is disconnected and the other player told", async () => {
     const { host, guest, id } = await pair();
-    for (let i = 0; i < 201; i++) guest.room.send("call", { m: "Nope", t: "other", a: [i] });
+    for (let i = 0; i < 200; i++) guest.room.send("call", { m: "Nope", t: "other", a: [i] });
+    await settle(host, guest);
+    for (let i = 0; i < 300; i++) guest.room.send("call", { m: "Nope", t: "other", a: [i] });
     assert.equal(await guest.left(), 1008);
     assert.deepEqual(await host.waitFor("left"), [{ seat: 1 }]);
-    assert.ok(server.lines.includes(`room kicked id=${id} seat=1`));
+    assert.equal(server.lines.filter((l) => l === `room kicked id=${id} seat=1`).length, 1);
     await host.room.leave();
   });
 });
