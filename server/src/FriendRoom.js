@@ -4,8 +4,8 @@ import { ServerError } from "@colyseus/core";
 import { isValidName, MAX_NAME_LENGTH, roomIdForName } from "./friendName.js";
 import { MatchRoom } from "./MatchRoom.js";
 
-export const NAME_TAKEN = 4300;
-export const NAME_INVALID = 4301;
+const NAME_TAKEN = 4300;
+const NAME_INVALID = 4301;
 
 // The claim expires unless refreshed, so a crashed process can't hold a name forever.
 const CLAIM_SECONDS = 30;

@@ -5,7 +5,7 @@ import { isAcceptableFrame, isLeaveFrame } from "./frames.js";
 import { ClientLimits } from "./limits.js";
 import { logRoom } from "./log.js";
 
-export const KICK_CODE = 1008; // policy violation: too many dropped messages
+const KICK_CODE = 1008; // policy violation: too many dropped messages
 const HOST_SEAT = 0;
 const TYPES = new Set(["call", "load", "close"]);
 

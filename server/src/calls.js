@@ -15,7 +15,7 @@ function checkTable(table) {
   return calls;
 }
 
-export function isPlainObject(value) {
+function isPlainObject(value) {
   return typeof value === "object" && value !== null && Object.getPrototypeOf(value) === Object.prototype;
 }
 

@@ -55,10 +55,8 @@ export async function startServer(args = []) {
     /^room server listening on /);
   await ready;
   return {
-    port,
     lines,
     child,
-    endpoint: `ws://127.0.0.1:${port}`,
     client: () => new Client(`ws://127.0.0.1:${port}`),
     health: async () => (await fetch(`http://127.0.0.1:${port}/health`)).json(),
     stop: () => stopChild(child, "SIGTERM"),
