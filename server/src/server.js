@@ -1,0 +1,48 @@
+// Builds the Colyseus server: transport, presence and matchmaking store, the two room types and a
+// small readiness endpoint.
+import http from "node:http";
+import { matchMaker, Server } from "@colyseus/core";
+import { RedisDriver } from "@colyseus/redis-driver";
+import { RedisPresence } from "@colyseus/redis-presence";
+import { WebSocketTransport } from "@colyseus/ws-transport";
+import { callChecker } from "./calls.js";
+import { FriendRoom } from "./FriendRoom.js";
+import { droppedTotal } from "./limits.js";
+import { MatchRoom } from "./MatchRoom.js";
+
+function answerHealth(req, res) {
+  if (req.method === "GET" && req.url === "/health") {
+    res.writeHead(200, { "Content-Type": "application/json" });
+    res.end(JSON.stringify({ status: "ok", dropped: droppedTotal() }));
+  } else {
+    res.writeHead(404);
+    res.end();
+  }
+}
+
+// A friend room is created where its create request arrived, so its error codes (a taken name)
+// reach the client unchanged; other rooms go to the least busy process.
+async function chooseProcess(roomName) {
+  if (roomName === "friend") return matchMaker.processId;
+  const processes = await matchMaker.stats.fetchAll();
+  const idlest = processes.reduce((best, p) => (best && best.roomCount <= p.roomCount ? best : p), undefined);
+  return idlest?.processId ?? matchMaker.processId;
+}
+
+// settings: {host, port, redis, limits}; remoteCalls: the game's table of remote calls.
+export function createServer(settings, remoteCalls) {
+  const shared = settings.redis !== undefined;
+  const gameServer = new Server({
+    transport: new WebSocketTransport({ server: http.createServer(answerHealth) }),
+    presence: shared ? new RedisPresence(settings.redis) : undefined,
+    driver: shared ? new RedisDriver(settings.redis) : undefined,
+    // With several processes a client must open its socket on the process that owns its room.
+    publicAddress: shared ? `${settings.host}:${settings.port}` : undefined,
+    selectProcessIdToCreateRoom: chooseProcess,
+    greet: false,
+  });
+  const roomOptions = { checkCall: callChecker(remoteCalls), limits: settings.limits };
+  gameServer.define("anyone", MatchRoom, roomOptions);
+  gameServer.define("friend", FriendRoom, roomOptions);
+  return gameServer;
+}

@@ -1,0 +1,55 @@
+// Where the server listens and how strict it is: the game's own settings files, then the command line.
+import { readFileSync } from "node:fs";
+
+const SETTINGS = new URL("../../Assets/Settings/", import.meta.url);
+
+export const USAGE =
+  "usage: node src/main.js [--port PORT] [--redis URL] [--rate-limit N] [--drop-limit N]";
+
+export const DEFAULT_LIMITS = Object.freeze({
+  maxBytes: 512, // one whole frame; the largest valid call is far below this
+  maxRate: 30, // frames per second per client
+  maxDrops: 200, // dropped frames a client may send before it is disconnected
+});
+
+export function readSettingsFile(name) {
+  return JSON.parse(readFileSync(new URL(name, SETTINGS), "utf8"));
+}
+
+function positiveInt(flag, text) {
+  if (!/^[0-9]+$/.test(text ?? "") || Number(text) < 1) throw new Error(`${flag} needs a positive integer`);
+  return Number(text);
+}
+
+// Returns {host, port, redis, limits}; throws on anything it does not understand.
+export function parseSettings(argv, online = readSettingsFile("online.json")) {
+  const url = new URL(online.server);
+  const settings = {
+    host: url.hostname,
+    port: Number(url.port || 2567),
+    redis: undefined,
+    limits: { ...DEFAULT_LIMITS },
+  };
+  for (let i = 0; i < argv.length; i += 2) {
+    const [flag, value] = [argv[i], argv[i + 1]];
+    switch (flag) {
+      case "--port":
+        settings.port = positiveInt(flag, value);
+        if (settings.port > 65535) throw new Error("--port must be at most 65535");
+        break;
+      case "--redis":
+        if (!/^rediss?:\/\//.test(value ?? "")) throw new Error("--redis needs a redis:// URL");
+        settings.redis = value;
+        break;
+      case "--rate-limit":
+        settings.limits.maxRate = positiveInt(flag, value);
+        break;
+      case "--drop-limit":
+        settings.limits.maxDrops = positiveInt(flag, value);
+        break;
+      default:
+        throw new Error(`unknown option ${flag}`);
+    }
+  }
+  return settings;
+}

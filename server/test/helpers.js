@@ -1,0 +1,110 @@
+// Test helpers: the real server as a child process on a free loopback port, a private redis-server,
+// and colyseus.js clients that collect what they receive.
+import { spawn } from "node:child_process";
+import net from "node:net";
+import { once } from "node:events";
+import { Client } from "colyseus.js";
+
+const MAIN = new URL("../src/main.js", import.meta.url).pathname;
+const WAIT_MS = 10_000;
+
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = net.createServer();
+    probe.once("error", reject);
+    probe.listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// Resolves once `predicate()` holds, polling; fails after a generous wait so a hang shows as an error.
+export async function until(predicate, what) {
+  const deadline = Date.now() + WAIT_MS;
+  while (!(await predicate())) {
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 10));
+  }
+}
+
+function startChild(command, args, readyLine) {
+  const child = spawn(command, args, { stdio: ["ignore", "pipe", "pipe"] });
+  const lines = [];
+  let buffered = "";
+  child.stdout.setEncoding("utf8");
+  child.stdout.on("data", (chunk) => {
+    buffered += chunk;
+    const parts = buffered.split("\n");
+    buffered = parts.pop();
+    lines.push(...parts);
+  });
+  child.stderr.setEncoding("utf8");
+  child.stderr.on("data", (chunk) => process.stderr.write(chunk));
+  const ready = until(() => lines.some((l) => readyLine.test(l)) || child.exitCode !== null, `${command} to start`)
+    .then(() => {
+      if (child.exitCode !== null) throw new Error(`${command} exited with ${child.exitCode}`);
+    });
+  return { child, lines, ready };
+}
+
+// The room server with `args`; `lines` holds its output so far.
+export async function startServer(args = []) {
+  const port = await freePort();
+  const { child, lines, ready } = startChild(process.execPath, [MAIN, "--port", String(port), ...args],
+    /^room server listening on /);
+  await ready;
+  return {
+    lines,
+    child,
+    client: () => new Client(`ws://127.0.0.1:${port}`),
+    health: async () => (await fetch(`http://127.0.0.1:${port}/health`)).json(),
+    stop: () => stopChild(child, "SIGTERM"),
+  };
+}
+
+export async function startRedis() {
+  const port = await freePort();
+  const { child, ready } = startChild("redis-server",
+    ["--port", String(port), "--bind", "127.0.0.1", "--save", "", "--appendonly", "no"], /Ready to accept/);
+  await ready;
+  return { url: `redis://127.0.0.1:${port}`, stop: () => stopChild(child, "SIGTERM") };
+}
+
+export async function stopChild(child, signal) {
+  if (child.exitCode !== null || child.signalCode !== null) return child.exitCode;
+  child.kill(signal);
+  const [code] = await once(child, "exit");
+  return code;
+}
+
+// Records every message and the leave code of a joined colyseus.js room.
+export function track(room) {
+  const got = [];
+  room.onMessage("*", (type, message) => got.push({ type, message }));
+  let leaveCode;
+  room.onLeave((code) => (leaveCode = code));
+  return {
+    room,
+    got,
+    left: async () => {
+      await until(() => leaveCode !== undefined, "the leave");
+      return leaveCode;
+    },
+    of: (type) => got.filter((g) => g.type === type).map((g) => g.message),
+    waitFor: async (type, count = 1) => {
+      await until(() => got.filter((g) => g.type === type).length >= count, `${count} "${type}"`);
+      return got.filter((g) => g.type === type).map((g) => g.message);
+    },
+  };
+}
+
+// The error a matchmaking call fails with.
+export async function failure(promise) {
+  try {
+    await promise;
+  } catch (e) {
+    return { code: e.code, message: e.message };
+  }
+  throw new Error("expected the call to fail");
+}

@@ -1,0 +1,84 @@
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { failure, startServer, track, until } from "./helpers.js";
+
+let server;
+before(async () => (server = await startServer()));
+after(() => server.stop());
+
+async function join(method, ...args) {
+  return track(await server.client()[method](...args));
+}
+
+describe("anyone", () => {
+  test("two clients meet with seats 0 and 1, the creator is host, a third gets a new room", async () => {
+    const a = await join("joinOrCreate", "anyone");
+    const b = await join("joinOrCreate", "anyone");
+    assert.equal(b.room.roomId, a.room.roomId);
+    assert.deepEqual(await a.waitFor("seat"), [{ seat: 0, host: true }]);
+    assert.deepEqual(await b.waitFor("seat"), [{ seat: 1, host: false }]);
+    assert.deepEqual(await a.waitFor("entered"), [{ seat: 1 }]);
+
+    const c = await join("joinOrCreate", "anyone");
+    assert.notEqual(c.room.roomId, a.room.roomId);
+    assert.deepEqual(await c.waitFor("seat"), [{ seat: 0, host: true }]);
+    assert.deepEqual(b.of("entered"), []);
+
+    const full = await failure(server.client().joinById(a.room.roomId));
+    assert.equal(full.code, 4212);
+    await Promise.all([a, b, c].map((p) => p.room.leave()));
+  });
+});
+
+describe("friend", () => {
+  const cases = [
+    ["Kitchen", "S2l0Y2hlbg"],
+    ["a b?", "YSBiPw"],
+    ["Küche 🎲", "S8O8Y2hlIPCfjrI"],
+    ["🎲".repeat(16), Buffer.from("🎲".repeat(16)).toString("base64url")],
+  ];
+  for (const [name, id] of cases) {
+    test(`"${name}" becomes room ${id}, joinable by id only, and its name is held while the room lives`, async () => {
+      const host = await join("create", "friend", { name });
+      assert.equal(host.room.roomId, id);
+      assert.match(id, /^[A-Za-z0-9_-]+$/);
+
+      const stranger = await join("joinOrCreate", "anyone");
+      assert.notEqual(stranger.room.roomId, id);
+
+      const taken = await failure(server.client().create("friend", { name }));
+      assert.deepEqual(taken, { code: 4300, message: "room name already in use" });
+
+      const guest = await join("joinById", id);
+      assert.deepEqual(await host.waitFor("seat"), [{ seat: 0, host: true }]);
+      assert.deepEqual(await guest.waitFor("seat"), [{ seat: 1, host: false }]);
+      assert.deepEqual(await host.waitFor("entered"), [{ seat: 1 }]);
+
+      await Promise.all([host.room.leave(), guest.room.leave(), stranger.room.leave()]);
+      await until(() => server.lines.includes(`room disposed id=${id} dropped=0`), "the room to go");
+      const again = await join("create", "friend", { name });
+      assert.equal(again.room.roomId, id);
+      await again.room.leave();
+    });
+  }
+
+  test("a missing, empty, over-long or malformed name is refused", async () => {
+    const refused = [{}, { name: "" }, { name: "x".repeat(17) }, { name: "🎲".repeat(17) }, { name: 7 },
+      { name: ["a"] }, { name: "\ud800" }];
+    for (const options of refused) {
+      const error = await failure(server.client().create("friend", options));
+      assert.equal(error.code, 4301, JSON.stringify(options));
+    }
+  });
+
+  test("an unknown id is not found and the host's close locks the room", async () => {
+    assert.equal((await failure(server.client().joinById("Tm9ib2R5"))).code, 4212);
+    const host = await join("create", "friend", { name: "Closed" });
+    await host.waitFor("seat");
+    host.room.send("close");
+    await until(() => server.lines.includes(`room locked id=${host.room.roomId} reason=closed`), "the lock");
+    const locked = await failure(server.client().joinById(host.room.roomId));
+    assert.equal(locked.code, 4212);
+    await host.room.leave();
+  });
+});

@@ -1,0 +1,51 @@
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { failure, startRedis, startServer, track, until } from "./helpers.js";
+
+let redis, a, b;
+before(async () => {
+  redis = await startRedis();
+  [a, b] = await Promise.all([startServer(["--redis", redis.url]), startServer(["--redis", redis.url])]);
+});
+after(async () => {
+  await Promise.all([a.stop(), b.stop()]);
+  await redis.stop();
+});
+
+// Who created a room where, from the "created" lines of both processes.
+const createdOn = (id) => [a, b].filter((s) => s.lines.some((l) => l.startsWith(`room created id=${id} `)));
+
+test("players connected to different processes meet in anyone rooms", async () => {
+  for (let round = 0; round < 3; round++) {
+    const first = track(await a.client().joinOrCreate("anyone"));
+    const second = track(await b.client().joinOrCreate("anyone"));
+    assert.equal(second.room.roomId, first.room.roomId);
+    assert.equal(createdOn(first.room.roomId).length, 1);
+    assert.deepEqual(await first.waitFor("seat"), [{ seat: 0, host: true }]);
+    assert.deepEqual(await second.waitFor("seat"), [{ seat: 1, host: false }]);
+    second.room.send("call", { m: "RemoveBlock", t: "all", a: [9] });
+    assert.deepEqual(await first.waitFor("call"), [{ m: "RemoveBlock", a: [9], seat: 1 }]);
+    assert.deepEqual(await second.waitFor("call"), [{ m: "RemoveBlock", a: [9], seat: 1 }]);
+    await Promise.all([first.room.leave(), second.room.leave()]);
+  }
+});
+
+test("a friend room made on one process is joined through the other, and its name is taken on both", async () => {
+  const host = track(await a.client().create("friend", { name: "Zwei Häuser" }));
+  assert.deepEqual(createdOn(host.room.roomId), [a]);
+  for (const server of [a, b]) {
+    const taken = await failure(server.client().create("friend", { name: "Zwei Häuser" }));
+    assert.deepEqual(taken, { code: 4300, message: "room name already in use" });
+  }
+  const guest = track(await b.client().joinById(host.room.roomId));
+  assert.deepEqual(await guest.waitFor("seat"), [{ seat: 1, host: false }]);
+  assert.deepEqual(await host.waitFor("entered"), [{ seat: 1 }]);
+  await guest.room.leave();
+  assert.deepEqual(await host.waitFor("left"), [{ seat: 1 }]);
+  await host.room.leave();
+  await until(() => a.lines.includes(`room disposed id=${host.room.roomId} dropped=0`), "the room to go");
+
+  const again = track(await b.client().create("friend", { name: "Zwei Häuser" }));
+  assert.deepEqual(createdOn(again.room.roomId), [a, b]);
+  await again.room.leave();
+});
