@@ -83,7 +83,8 @@ export class MatchRoom extends Room {
   relayCall(client, payload) {
     const call = this.checkCall(payload);
     if (!call) return this.drop(client);
-    const message = { m: call.m, a: call.a, seat: client.userData.seat };
+    // The target goes along: a receiver refuses a call to both that reached it alone.
+    const message = { m: call.m, t: call.t, a: call.a, seat: client.userData.seat };
     this.broadcast("call", message, call.t === "all" ? undefined : { except: client });
   }
 

@@ -24,8 +24,8 @@ test("players connected to different processes meet in anyone rooms", async () =
     assert.deepEqual(await first.waitFor("seat"), [{ seat: 0, host: true }]);
     assert.deepEqual(await second.waitFor("seat"), [{ seat: 1, host: false }]);
     second.room.send("call", { m: "RemoveBlock", t: "all", a: [9] });
-    assert.deepEqual(await first.waitFor("call"), [{ m: "RemoveBlock", a: [9], seat: 1 }]);
-    assert.deepEqual(await second.waitFor("call"), [{ m: "RemoveBlock", a: [9], seat: 1 }]);
+    assert.deepEqual(await first.waitFor("call"), [{ m: "RemoveBlock", t: "all", a: [9], seat: 1 }]);
+    assert.deepEqual(await second.waitFor("call"), [{ m: "RemoveBlock", t: "all", a: [9], seat: 1 }]);
     await Promise.all([first.room.leave(), second.room.leave()]);
   }
 });

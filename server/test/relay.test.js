@@ -28,8 +28,8 @@ describe("relay", () => {
     const { host, guest } = await pair();
     host.room.send("call", { m: "SetBlockColor", t: "other", a: [2] });
     guest.room.send("call", { m: "SetOpponentWinCount", t: "other", a: [2147483647] });
-    assert.deepEqual(await guest.waitFor("call"), [{ m: "SetBlockColor", a: [2], seat: 0 }]);
-    assert.deepEqual(await host.waitFor("call"), [{ m: "SetOpponentWinCount", a: [2147483647], seat: 1 }]);
+    assert.deepEqual(await guest.waitFor("call"), [{ m: "SetBlockColor", t: "other", a: [2], seat: 0 }]);
+    assert.deepEqual(await host.waitFor("call"), [{ m: "SetOpponentWinCount", t: "other", a: [2147483647], seat: 1 }]);
     await settle(host, guest);
     assert.equal(host.of("call").length, 1);
     await Promise.all([host.room.leave(), guest.room.leave()]);
