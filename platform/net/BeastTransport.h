@@ -1,0 +1,43 @@
+#pragma once
+// The native transport: HTTP/1.1 and one WebSocket over TCP or TLS with Boost.Beast, all on one
+// io_context that Poll() drives from the frame loop. No threads; nothing blocks.
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/net/Transport.h"
+
+namespace platform::net {
+
+class BeastTransport : public Transport {
+ public:
+  struct Options {
+    std::string extraCaFile;  // trusted besides the system's certificates (PEM)
+    double connectTimeoutSeconds = 5;
+    double requestTimeoutSeconds = 8;  // the whole exchange once connected; also handshakes
+    double idleTimeoutSeconds = 8;     // the server pings every 3 s, so silence means a dead link
+    std::size_t maxMessageBytes = 1 << 20;  // a reply body or one socket message
+  };
+
+  BeastTransport();
+  explicit BeastTransport(Options options);
+  ~BeastTransport() override;
+  BeastTransport(const BeastTransport&) = delete;
+  BeastTransport& operator=(const BeastTransport&) = delete;
+
+  void Get(const std::string& url) override;
+  void Post(const std::string& url, const std::string& jsonBody) override;
+  void Open(const std::string& url) override;
+  void Send(const std::string& binary) override;
+  void Close() override;
+  std::optional<TransportEvent> Poll() override;
+  bool Busy() const override;
+
+ private:
+  struct Impl;
+  void Request(const std::string& url, bool post, const std::string& body);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::net
