@@ -1,8 +1,11 @@
 // morris-cli online: plays a script against two or more headless devices linked by one
-// in-memory room server on one clock, and prints every device's state and the server's.
+// in-memory room server on one clock, or each with its own real client of a room server
+// (--server URL), and prints every device's state and the server's.
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <thread>
 
 #include "CliOptions.h"
 #include "Commands.h"
@@ -10,6 +13,9 @@
 #include "PrefsFile.h"
 #include "automation/OnlineRunner.h"
 #include "platform/headless/DeviceGroup.h"
+#include "platform/net/BeastTransport.h"
+#include "platform/net/ColyseusRoom.h"
+#include "platform/net/OnlineSettings.h"
 
 namespace cli {
 
@@ -41,6 +47,28 @@ std::map<std::string, std::string> PerDevice(const Options& options, const std::
   return values;
 }
 
+// Every device its own client of the server at `url`.
+platform::headless::DeviceGroup::RoomFactory RealClients(const std::string& url) {
+  if (!platform::net::IsServerUrl(url)) {
+    throw UsageError("--server: expected a ws:// or wss:// address, got \"" + url + "\"");
+  }
+  return [url](const std::string&) -> std::unique_ptr<platform::RoomService> {
+    return std::make_unique<platform::net::ColyseusRoom>(
+        std::make_unique<platform::net::BeastTransport>(), url);
+  };
+}
+
+// Against a real server the clock must not outrun the network: one frame of 1/60 s takes at
+// least that long.
+std::function<void()> RealTimePacing() {
+  auto next =
+      std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
+  return [next] {
+    *next += std::chrono::microseconds(16667);
+    std::this_thread::sleep_until(*next);
+  };
+}
+
 }  // namespace
 
 int RunOnline(const Options& options) {
@@ -55,7 +83,10 @@ int RunOnline(const Options& options) {
 
   platform::BehaviourRegistry registry;
   morris::RegisterGameBehaviours(registry);
-  platform::headless::DeviceGroup group(SceneDirectory(options), registry, width, height);
+  std::string server = options.String("server", "");
+  platform::headless::DeviceGroup group(SceneDirectory(options), registry, width, height,
+                                        server.empty() ? nullptr : RealClients(server));
+  if (!server.empty()) group.afterFrame = RealTimePacing();
   for (std::size_t i = 0; i < devices.size(); ++i) {
     auto& device = group.Add(devices[i], std::uint64_t(seed) + i);
     if (prefs.count(devices[i])) LoadPrefsJson(prefs[devices[i]], device.prefs);
