@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The game's own client against the real room server: whole games in both lobbies, taken and
+# missing names, the official JavaScript client in one room with ours, a server restart while a
+# device waits in the lobby, a device killed mid-game, and two server processes sharing Redis.
+#   real-server.sh CLI SOURCE WORK
+set -euo pipefail
+CLI=$1 SOURCE=$2 WORK=$3
+SCRIPTS=$SOURCE/tests/net/scripts
+rm -rf "$WORK" && mkdir -p "$WORK"
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+
+free_port() { node -e 's=require("net").createServer().listen(0,"127.0.0.1",()=>{console.log(s.address().port);s.close()})'; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect() { grep -qF -- "$2" "$1" || fail "$1 lacks $2"; }
+
+# start_server NAME PORT [OPTIONS...]: a server in the background, waited for until it listens.
+start_server() {
+  local name=$1 port=$2; shift 2
+  node "$SOURCE/server/src/main.js" --port "$port" "$@" >"$WORK/$name.log" 2>&1 &
+  pids+=($!)
+  eval "${name}_pid=$!"
+  for _ in $(seq 100); do
+    grep -q "listening" "$WORK/$name.log" && return 0
+    sleep 0.1
+  done
+  fail "server $name did not start: $(cat "$WORK/$name.log")"
+}
+
+online() { # online OUTPUT ARGS...: morris-cli online with the rest of the arguments
+  local out=$1; shift
+  "$CLI" online "$@" >"$WORK/$out.json" 2>"$WORK/$out.err" || fail "$out: $(cat "$WORK/$out.err")"
+}
+
+port=$(free_port)
+url=ws://127.0.0.1:$port
+start_server main "$port"
+
+echo "whole games in the friend room and the random lobby"
+online friend --server "$url" --draws A=1 "$SOURCE/tools/demo/online-friend.script"
+expect "$WORK/friend.json" '"result":"You Win!"'
+expect "$WORK/friend.json" '"result":"You Lose!"'
+expect "$WORK/friend.json" '"OnlineFriendWinCount":1'
+expect "$WORK/friend.json" '"droppedCalls":0'
+online random --server "$url" --draws A=1 "$SCRIPTS/random-game.script"
+expect "$WORK/random.json" '"OnlineAnyoneWinCount":1'
+expect "$WORK/random.json" '"OnlineAnyoneLoseCount":1'
+
+echo "a taken name and a missing one"
+online names --server "$url" "$SCRIPTS/names.script"
+expect "$WORK/names.json" '"scene":"OnlineFriendScene"'
+
+echo "the official JavaScript client in a room with ours"
+online interop --server "$url" --draws A=2 "$SCRIPTS/interop-host.script" &
+host=$!
+node "$SOURCE/server/test/interop/with-game-client.mjs" "$url" mixed || fail "interop"
+wait "$host" || fail "interop host: $(cat "$WORK/interop.err")"
+expect "$WORK/interop.json" '"board":"....12..................'
+
+echo "a device killed mid-game"
+online killhost --server "$url" --draws A=2 "$SCRIPTS/kill-host.script" &
+host=$!
+"$CLI" online --server "$url" "$SCRIPTS/kill-guest.script" >/dev/null 2>&1 &
+guest=$!
+pids+=($guest)
+for _ in $(seq 100); do grep -q "seat=1" "$WORK/main.log" && grep -q "elm" <<<"$(grep seat=1 "$WORK/main.log")" && break; sleep 0.1; done
+sleep 3
+kill -9 "$guest"
+wait "$host" || fail "the host did not see the guest go: $(cat "$WORK/killhost.err")"
+expect "$WORK/killhost.json" '"result":"You Win!"'
+
+echo "a server restart while a device waits in the lobby"
+online lobby --server "$url" "$SCRIPTS/wait-in-lobby.script" &
+waiting=$!
+sleep 3
+kill -TERM "$main_pid"
+wait "$main_pid" || fail "the server did not shut down cleanly"
+start_server main "$port"
+wait "$waiting" || fail "the lobby did not show the network message: $(cat "$WORK/lobby.err")"
+
+echo "two server processes sharing Redis"
+redis_port=$(free_port)
+redis-server --port "$redis_port" --bind 127.0.0.1 --save '' --appendonly no >"$WORK/redis.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do (exec 3<>"/dev/tcp/127.0.0.1/$redis_port") 2>/dev/null && break; sleep 0.1; done
+port1=$(free_port)
+start_server first "$port1" --redis "redis://127.0.0.1:$redis_port"
+port2=$(free_port)
+start_server second "$port2" --redis "redis://127.0.0.1:$redis_port"
+online splitA --server "ws://127.0.0.1:$port1" --draws A=1 "$SCRIPTS/split-A.script" &
+first_device=$!
+online splitB --server "ws://127.0.0.1:$port2" "$SCRIPTS/split-B.script"
+wait "$first_device" || fail "device A: $(cat "$WORK/splitA.err")"
+expect "$WORK/splitA.json" '"result":"You Win!"'
+expect "$WORK/splitB.json" '"result":"You Lose!"'
+echo "all passed"
