@@ -77,14 +77,25 @@ class HttpExchange final : public BeastRequest,
                       });
   }
 
+  // The header on its own first: Beast 1.74 forgets a Content-Length over the body limit when it
+  // parses header and body in one go.
   void Read() {
-    http::async_read(
+    http::async_read_header(
         stream_, buffer_, parser_,
         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
           if (error) return self->Fail(FailureReason("reply", error));
-          self->Finish({Kind::kHttpReply, static_cast<int>(self->parser_.get().result_int()), 0,
-                        std::move(self->parser_.get().body())});
+          self->ReadBody();
         });
+  }
+
+  void ReadBody() {
+    http::async_read(stream_, buffer_, parser_,
+                     [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                       if (error) return self->Fail(FailureReason("reply", error));
+                       auto& reply = self->parser_.get();
+                       self->Finish({Kind::kHttpReply, static_cast<int>(reply.result_int()), 0,
+                                     std::move(reply.body())});
+                     });
   }
 
   void Fail(const std::string& reason) { Finish({Kind::kHttpFailed, 0, 0, reason}); }

@@ -116,7 +116,7 @@ class SocketSession final : public BeastSocket,
     if (error) return Finish(CloseCode(error), FailureReason("socket", error));
     report_({Kind::kSocketMessage, 0, 0, beast::buffers_to_string(buffer_.data())});
     buffer_.consume(buffer_.size());
-    if (report_) Read();
+    Read();
   }
 
   int CloseCode(beast::error_code error) const {

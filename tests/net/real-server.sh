@@ -63,8 +63,9 @@ host=$!
 "$CLI" online --server "$url" "$SCRIPTS/kill-guest.script" >/dev/null 2>&1 &
 guest=$!
 pids+=($guest)
-for _ in $(seq 100); do grep -q "seat=1" "$WORK/main.log" && grep -q "elm" <<<"$(grep seat=1 "$WORK/main.log")" && break; sleep 0.1; done
-sleep 3
+# The room of "elm" is ZWxt; the guest places once after it has joined.
+for _ in $(seq 200); do grep -q "room joined id=ZWxt seat=1" "$WORK/main.log" && break; sleep 0.1; done
+sleep 2
 kill -9 "$guest"
 wait "$host" || fail "the host did not see the guest go: $(cat "$WORK/killhost.err")"
 expect "$WORK/killhost.json" '"result":"You Win!"'
