@@ -4,9 +4,9 @@
 //
 //   node bench/load.js [--rooms N] [--batch N] [--seed S] [--spread MS] [--think MS]
 //
-// --think 0 (the default) plays each move as soon as the turn order and the rate limit allow, so
-// the run measures capacity; a think time per move leaves the processes idle enough for the
-// round trips to show latency rather than queueing.
+// --think is how long a player takes over each move once it is its turn (default 250 ms, a quick
+// player), so the round trips show latency rather than queueing; --think 0 plays each move as soon
+// as the turn order and the rate limit allow, and shows capacity instead.
 //
 // Prints a short report and one final JSON line; exits 0 when every game completed with matching
 // records on both sides, 1 otherwise. Not a test: it asserts nothing about speed.
@@ -28,7 +28,7 @@ const FRAMES_PER_SECOND = Math.floor((DEFAULT_LIMITS.maxRate * 2) / 3);
 const SCREEN = "PlayScene";
 
 function parseOptions(argv) {
-  const options = { rooms: 1000, batch: 100, seed: 1, spread: 250, think: 0 };
+  const options = { rooms: 1000, batch: 100, seed: 1, spread: 1000, think: 250 };
   for (let i = 0; i < argv.length; i += 2) {
     const key = argv[i]?.replace(/^--/, "");
     const value = Number(argv[i + 1]);

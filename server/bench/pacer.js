@@ -1,17 +1,17 @@
-// Keeps one client's frames under the room server's rate limit, as a real player always is: at
-// most `perSecond` frames in any second; a frame that would go over waits, and frames keep order.
+// Keeps one client's frames under the room server's rate limit, as a real player always is: frames
+// at least 1/perSecond s apart, evenly rather than in bursts; a frame that comes too soon waits,
+// and frames keep their order.
 export class Pacer {
   constructor(perSecond) {
-    this.cap = perSecond;
-    this.times = [];
+    this.gap = 1000 / perSecond;
+    this.last = -Infinity;
     this.queue = [];
     this.timer = undefined;
   }
 
   // Notes a frame sent now, whether or not it went through `run`.
   note(now = performance.now()) {
-    this.times.push(now);
-    if (this.times.length > this.cap) this.times.shift();
+    this.last = now;
   }
 
   // Calls `send` (which sends one frame) as soon as the limit allows.
@@ -23,14 +23,12 @@ export class Pacer {
   pump() {
     this.timer = undefined;
     while (this.queue.length > 0) {
-      if (this.times.length === this.cap) {
-        const wait = this.times[0] + 1000 - performance.now();
-        if (wait > 0) {
-          this.timer = setTimeout(() => this.pump(), Math.ceil(wait));
-          return;
-        }
+      const wait = this.last + this.gap - performance.now();
+      if (wait > 0) {
+        this.timer = setTimeout(() => this.pump(), Math.ceil(wait));
+        return;
       }
-      this.queue.shift()();
+      this.queue.shift()(); // which calls note()
     }
   }
 
