@@ -42,7 +42,8 @@ export function createServer(settings, remoteCalls) {
     greet: false,
   });
   const roomOptions = { checkCall: callChecker(remoteCalls), limits: settings.limits };
-  gameServer.define("anyone", MatchRoom, roomOptions);
+  // Random matchmaking pairs only players of the same game version.
+  gameServer.define("anyone", MatchRoom, roomOptions).filterBy(["version"]);
   gameServer.define("friend", FriendRoom, roomOptions);
   return gameServer;
 }

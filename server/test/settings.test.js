@@ -2,7 +2,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { DEFAULT_LIMITS, parseSettings } from "../src/settings.js";
 
-const online = { server: "ws://127.0.0.1:2567", gameVersion: "1" };
+const online = { server: "ws://127.0.0.1:2567" };
 
 test("the game's online settings give the address; options override it", () => {
   const cases = [
