@@ -116,7 +116,7 @@ class App {
   bool Animating() const;
   std::optional<double> NextTimerDue() const { return scheduler_.NextDue(); }
   // Seconds until the room service wants to be looked at again, while it has work under way.
-  std::optional<double> NextNetworkDue() const { return services_.room.NextArrival(); }
+  std::optional<double> NextNetworkDue() { return services_.room.NextArrival(); }
 
  private:
   enum class InputKind { kDown, kMove, kUp, kBack, kText, kBackspace };

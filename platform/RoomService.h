@@ -128,8 +128,9 @@ class RoomService {
   // Takes the next thing that has arrived, if any. The frame step takes them one at a time and
   // stops while a screen change is pending, so the rest wait for the next screen.
   virtual std::optional<RoomMessage> Receive() = 0;
-  // Seconds until something more is due to arrive, when the service knows.
-  virtual std::optional<double> NextArrival() const { return std::nullopt; }
+  // Looks at what the network has brought, without taking it: 0 when something is waiting to be
+  // received, else the seconds until the service wants to look again, if ever.
+  virtual std::optional<double> NextArrival() { return std::nullopt; }
 };
 
 }  // namespace platform

@@ -225,7 +225,7 @@ std::optional<RoomMessage> MemoryRoomClient::Receive() {
   return std::nullopt;
 }
 
-std::optional<double> MemoryRoomClient::NextArrival() const {
+std::optional<double> MemoryRoomClient::NextArrival() {
   if (arrivals_.empty() || !server_) return std::nullopt;
   return std::max(0.0, arrivals_.front().due - server_->now());
 }

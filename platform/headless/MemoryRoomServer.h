@@ -108,7 +108,7 @@ class MemoryRoomClient : public RoomService {
   void SendCall(CallTarget target, const std::string& method, const CallArgs& args) override;
 
   std::optional<RoomMessage> Receive() override;
-  std::optional<double> NextArrival() const override;
+  std::optional<double> NextArrival() override;
 
  private:
   friend class MemoryRoomServer;

@@ -109,8 +109,12 @@ void ColyseusRoom::Send(const std::string& type, const json& payload) {
   transport_->Send(RoomData(type, payload));
 }
 
-std::optional<RoomMessage> ColyseusRoom::Receive() {
+void ColyseusRoom::PumpTransport() {
   while (std::optional<TransportEvent> event = transport_->Poll()) Handle(*event);
+}
+
+std::optional<RoomMessage> ColyseusRoom::Receive() {
+  PumpTransport();
   while (!inbox_.empty()) {
     Pending next = std::move(inbox_.front());
     inbox_.pop_front();
@@ -120,7 +124,8 @@ std::optional<RoomMessage> ColyseusRoom::Receive() {
   return std::nullopt;
 }
 
-std::optional<double> ColyseusRoom::NextArrival() const {
+std::optional<double> ColyseusRoom::NextArrival() {
+  PumpTransport();
   if (!inbox_.empty()) return 0.0;
   if (transport_->Busy() || IsConnected()) return kPollSeconds;
   return std::nullopt;

@@ -41,7 +41,7 @@ class ColyseusRoom : public RoomService {
   void SendCall(CallTarget target, const std::string& method, const CallArgs& args) override;
 
   std::optional<RoomMessage> Receive() override;
-  std::optional<double> NextArrival() const override;
+  std::optional<double> NextArrival() override;
 
   // Closes the connection as a broken network would (tests and tools).
   void DropConnection() { transport_->Close(); }
@@ -56,6 +56,7 @@ class ColyseusRoom : public RoomService {
   };
 
   void Matchmake(Request request, const std::string& path, nlohmann::json options);
+  void PumpTransport();
   void Handle(const TransportEvent& event);
   void OnHttpReply(const TransportEvent& event);
   void OnSeatReserved(const nlohmann::json& reply);

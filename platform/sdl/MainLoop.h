@@ -29,7 +29,9 @@ class MainLoop {
   // Hands waiting events to the app; false once the window was closed.
   bool PumpEvents();
   void Frame(double stepSeconds, const std::function<void()>& afterDraw = {});
-  void SleepUntilNeeded(const IdleWait& wait);
+  // Sleeps as planned and returns how long it slept, all of which the next step must count.
+  IdleWait SleepUntilNeeded(IdleWait wait);
+  void Sleep(const IdleWait& wait);
   bool Ending() const { return closed_ || system_.quitRequested(); }
 
   Window& window_;
