@@ -1,23 +1,14 @@
 // Test helpers: the real server as a child process on a free loopback port, a private redis-server,
 // and colyseus.js clients that collect what they receive.
 import { spawn } from "node:child_process";
-import net from "node:net";
 import { once } from "node:events";
 import { Client } from "colyseus.js";
+import { freePort } from "../bench/children.js";
+
+export { freePort };
 
 const MAIN = new URL("../src/main.js", import.meta.url).pathname;
 const WAIT_MS = 10_000;
-
-export function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = net.createServer();
-    probe.once("error", reject);
-    probe.listen(0, "127.0.0.1", () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
 
 // Resolves once `predicate()` holds, polling; fails after a generous wait so a hang shows as an error.
 export async function until(predicate, what) {
