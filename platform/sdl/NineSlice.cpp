@@ -13,6 +13,14 @@ std::array<float, 4> Cuts(float start, float length, float border) {
   return {start, start + border, start + length - border, start + length};
 }
 
+// On screen the cuts fall on whole pixels, so neighbouring pieces share their edges exactly: a
+// renderer that rounds each piece by itself would otherwise leave a line of background between.
+std::array<float, 4> PixelCuts(float start, float length, float border) {
+  auto cuts = Cuts(start, length, border);
+  for (float& cut : cuts) cut = std::round(cut);
+  return cuts;
+}
+
 }  // namespace
 
 std::vector<SlicePiece> NineSlice(Vec2 textureSize, float sourceBorder, const Rect& target,
@@ -22,7 +30,7 @@ std::vector<SlicePiece> NineSlice(Vec2 textureSize, float sourceBorder, const Re
       std::clamp(sourceBorder, 0.0f, std::floor((std::min(textureSize.x, textureSize.y) - 1) / 2));
   float onScreen = std::clamp(targetBorder, 0.0f, std::min(target.w, target.h) / 2);
   auto sx = Cuts(0, textureSize.x, source), sy = Cuts(0, textureSize.y, source);
-  auto tx = Cuts(target.x, target.w, onScreen), ty = Cuts(target.y, target.h, onScreen);
+  auto tx = PixelCuts(target.x, target.w, onScreen), ty = PixelCuts(target.y, target.h, onScreen);
   std::vector<SlicePiece> pieces;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
