@@ -48,6 +48,12 @@ TEST(Script, FaultsNameTheirLine) {
       {"type", "line 1: expected \"type TEXT\""},
       {"\n  type ", "line 2: expected \"type TEXT\""},
       {"wait nan", "line 1: \"nan\" is not a number"},
+      {"until",
+       "line 1: expected \"until turn\", \"until scene NAME\" or \"until text PATH TEXT\""},
+      {"until scene",
+       "line 1: expected \"until turn\", \"until scene NAME\" or \"until text PATH TEXT\""},
+      {"until text Canvas2/InstructionText",
+       "line 1: expected \"until turn\", \"until scene NAME\" or \"until text PATH TEXT\""},
   };
   for (const auto& [script, message] : cases) {
     try {
@@ -85,6 +91,13 @@ TEST_F(ScriptRun, DemoGamePlaysToBluesWin) {
   EXPECT_EQ(record.substr(record.size() - 17), "o-v-21-22,m-v-9-0");
 }
 
+TEST_F(ScriptRun, UntilWaitsForTurnSceneAndText) {
+  Open(morris::kOffline1vs1, {1});
+  Run("until turn\ntap 0\nuntil text InstructionText Red : Place stone\ntap 21\nuntil turn\n"
+      "until scene PlayScene\ntap 1");
+  EXPECT_EQ(DescribeGame(app())["record"], "t1-p-0,o-p-21,m-p-1");
+}
+
 TEST_F(ScriptRun, RuntimeFaultsNameTheirLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"drag 5 6", "line 1: there is no stone on point 5"},
@@ -95,6 +108,7 @@ TEST_F(ScriptRun, RuntimeFaultsNameTheirLine) {
       {"click Canvas3/ResultPanel/AgainButton",
        "line 1: \"Canvas3/ResultPanel/AgainButton\" is not shown"},
       {"screenshot shot.png", "line 1: screenshot needs the game window"},
+      {"until scene RecordScene", "line 1: still waiting after 60 s"},
   };
   for (const auto& [script, message] : cases) {
     Open(morris::kOffline1vs1, {1});
