@@ -10,11 +10,15 @@ namespace platform {
 namespace {
 
 // Texts mark a line break as "<br>"; drawing breaks the line there.
-std::string WithLineBreaks(std::string text) {
-  for (std::size_t at = text.find("<br>"); at != std::string::npos; at = text.find("<br>", at)) {
-    text.replace(at, 4, "\n");
+std::string WithLineBreaks(const std::string& text) {
+  constexpr std::string_view kBreak = "<br>";
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(kBreak); at != std::string::npos; at = text.find(kBreak, from)) {
+    out.append(text, from, at - from).push_back('\n');
+    from = at + kBreak.size();
   }
-  return text;
+  return out.append(text, from);
 }
 
 // A held button is drawn this much darker, so a press is seen before the release acts.

@@ -74,7 +74,7 @@ std::optional<Url> ParseUrl(std::string_view text) {
   const auto pathStart = rest.find_first_of("/?");
   if (!ParseAuthority(rest.substr(0, pathStart), url)) return std::nullopt;
   url.target = pathStart == std::string_view::npos ? "/" : std::string(rest.substr(pathStart));
-  if (url.target.starts_with('?')) url.target.insert(0, "/");
+  if (url.target.starts_with('?')) url.target = "/" + url.target;
   if (std::any_of(url.target.begin(), url.target.end(),
                   [](unsigned char c) { return std::isspace(c) || std::iscntrl(c); })) {
     return std::nullopt;
