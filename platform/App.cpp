@@ -255,10 +255,20 @@ void App::DeliverRoomMessages() {
   }
 }
 
-void App::DeliverRoomEvent(const RoomEvent& event) {
-  for (auto [behaviour, node] : ActiveBehaviours()) {
-    if (!node->destroyed()) behaviour->OnRoomEvent(event);
+void App::DeliverServiceEvents() {
+  while (!pendingScreen_) {
+    if (std::optional<ConsentEvent> consent = services_.consent.Receive()) {
+      TellBehaviours([&](Behaviour& b) { b.OnConsentEvent(*consent); });
+    } else if (std::optional<AdEvent> ad = services_.ads.Receive()) {
+      TellBehaviours([&](Behaviour& b) { b.OnAdEvent(*ad); });
+    } else {
+      return;
+    }
   }
+}
+
+void App::DeliverRoomEvent(const RoomEvent& event) {
+  TellBehaviours([&](Behaviour& b) { b.OnRoomEvent(event); });
 }
 
 void App::DeliverRemoteCall(const RemoteCall& call) {
@@ -311,6 +321,7 @@ void App::Step(float deltaSeconds) {
   scheduler_.Advance(deltaSeconds);
   tweens_.Advance(deltaSeconds);
   DeliverRoomMessages();
+  DeliverServiceEvents();
   AdvanceBursts(deltaSeconds);
   FreeDestroyed();
   backKeyDown_ = false;

@@ -11,8 +11,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/Advertising.h"
 #include "platform/Audio.h"
 #include "platform/Behaviour.h"
+#include "platform/Consent.h"
 #include "platform/Layouts.h"
 #include "platform/Node.h"
 #include "platform/PointerRouter.h"
@@ -35,6 +37,8 @@ struct Services {
   System& system;
   RoomService& room;
   const RemoteCallTable& remoteCalls;
+  AdService& ads;
+  ConsentService& consent;
 };
 
 class App {
@@ -47,6 +51,8 @@ class App {
   Random& random() { return services_.random; }
   System& system() { return services_.system; }
   RoomService& room() { return services_.room; }
+  AdService& ads() { return services_.ads; }
+  ConsentService& consent() { return services_.consent; }
   View& view() { return view_; }
   const View& view() const { return view_; }
   Scheduler& scheduler() { return scheduler_; }
@@ -141,6 +147,14 @@ class App {
   void DeliverRoomMessages();
   void DeliverRoomEvent(const RoomEvent& event);
   void DeliverRemoteCall(const RemoteCall& call);
+  // The advertising and consent services' answers, to every enabled behaviour.
+  void DeliverServiceEvents();
+  template <class Tell>
+  void TellBehaviours(Tell tell) {
+    for (auto [behaviour, node] : ActiveBehaviours()) {
+      if (!node->destroyed()) tell(*behaviour);
+    }
+  }
   void Click(Node& clicked);
   void ClickButton(Node& button);
 

@@ -16,6 +16,8 @@ class App;
 class Node;
 class Settings;
 struct RoomEvent;
+struct AdEvent;
+struct ConsentEvent;
 
 struct PointerEvent {
   Vec2 position;       // screen pixels, origin top-left
@@ -45,6 +47,9 @@ class Behaviour {
   // An event of the room service (connected, joined, a player left...), delivered on the main
   // loop to every behaviour of the open screen and of the surviving objects.
   virtual void OnRoomEvent(const RoomEvent&) {}
+  // The advertising and consent services' answers, delivered the same way.
+  virtual void OnAdEvent(const AdEvent&) {}
+  virtual void OnConsentEvent(const ConsentEvent&) {}
 
   // Pointer events reach a behaviour only if it says it takes them.
   virtual bool TakesPointer() const { return false; }

@@ -22,8 +22,8 @@ HeadlessDevice::HeadlessDevice(const std::string& layoutDirectory,
       remoteCalls(RemoteCallsBeside(layoutDirectory)),
       layouts_(layoutDirectory, registry) {
   RoomService& service = linkedRoom ? *linkedRoom : room;
-  app_ =
-      std::make_unique<App>(Services{audio, prefs, random, system, service, remoteCalls}, layouts_);
+  app_ = std::make_unique<App>(
+      Services{audio, prefs, random, system, service, remoteCalls, ads, consent}, layouts_);
   app_->view().width = width;
   app_->view().height = height;
 }

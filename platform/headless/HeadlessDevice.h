@@ -7,6 +7,7 @@
 
 #include "platform/App.h"
 #include "platform/headless/Headless.h"
+#include "platform/headless/HeadlessAds.h"
 
 namespace platform::headless {
 
@@ -26,6 +27,8 @@ class HeadlessDevice {
   ScriptedRandom random;
   RecordingSystem system;
   OfflineRoom room;
+  HeadlessAds ads;
+  HeadlessConsent consent;
   RemoteCallTable remoteCalls;
 
   // Loads a screen and steps the frame in which it opens.

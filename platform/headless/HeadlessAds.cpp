@@ -1,0 +1,110 @@
+#include "platform/headless/HeadlessAds.h"
+
+namespace platform::headless {
+
+namespace {
+
+AdEvent Event(AdEvent::Kind kind, AdHandle ad, std::string error = "") {
+  AdEvent event;
+  event.kind = kind;
+  event.ad = ad;
+  event.error = std::move(error);
+  return event;
+}
+
+}  // namespace
+
+AdHandle HeadlessAds::CreateBanner(const std::string& unitId, BannerSize size,
+                                   BannerPosition position) {
+  AdHandle handle = next_++;
+  banners[handle] = Banner{unitId, size, position};
+  return handle;
+}
+
+void HeadlessAds::LoadBanner(AdHandle banner) {
+  auto it = banners.find(banner);
+  if (it != banners.end()) it->second.loaded = !failLoads;
+}
+
+void HeadlessAds::Set(AdHandle banner, bool shown) {
+  auto it = banners.find(banner);
+  if (it != banners.end()) it->second.shown = shown;
+}
+
+void HeadlessAds::LoadInterstitial(const std::string& unitId) {
+  ++interstitialLoads;
+  if (failLoads) {
+    events_.push_back(Event(AdEvent::Kind::kInterstitialFailedToLoad, 0, "no fill"));
+    return;
+  }
+  AdHandle handle = next_++;
+  ready_[handle] = unitId;
+  events_.push_back(Event(AdEvent::Kind::kInterstitialLoaded, handle));
+}
+
+void HeadlessAds::ShowInterstitial(AdHandle ad) {
+  if (failShows || !ready_.count(ad)) {
+    events_.push_back(Event(AdEvent::Kind::kFailedToShow, ad, "cannot show"));
+    return;
+  }
+  showing_ = ad;
+}
+
+void HeadlessAds::DestroyInterstitial(AdHandle ad) {
+  ready_.erase(ad);
+  if (showing_ == ad) showing_ = 0;
+}
+
+void HeadlessAds::CloseInterstitial() {
+  if (!showing_) return;
+  events_.push_back(Event(AdEvent::Kind::kClosed, showing_));
+  ready_.erase(showing_);
+  showing_ = 0;
+}
+
+std::optional<AdEvent> HeadlessAds::Receive() {
+  if (events_.empty()) return std::nullopt;
+  AdEvent event = events_.front();
+  events_.pop_front();
+  return event;
+}
+
+bool HeadlessAds::BannerShown(BannerPosition position) const {
+  for (const auto& [handle, banner] : banners) {
+    if (banner.position == position && banner.loaded && banner.shown) return true;
+  }
+  return false;
+}
+
+std::string HeadlessAds::InterstitialState() const {
+  if (showing_) return "showing";
+  for (const AdEvent& e : events_) {
+    if (e.kind == AdEvent::Kind::kInterstitialLoaded) return "loading";
+  }
+  return ready_.empty() ? "none" : "ready";
+}
+
+void HeadlessConsent::RequestInfoUpdate(bool) {
+  ConsentEvent event;
+  event.error = infoError;
+  events_.push_back(event);
+}
+
+void HeadlessConsent::LoadAndShowFormIfRequired() {
+  if (formRequired) {
+    ++formsShown;
+    formRequired = false;
+  }
+  ConsentEvent event;
+  event.kind = ConsentEvent::Kind::kFormDismissed;
+  events_.push_back(event);
+}
+
+std::optional<ConsentEvent> HeadlessConsent::Receive() {
+  if (events_.empty()) return std::nullopt;
+  ConsentEvent event = events_.front();
+  events_.pop_front();
+  return event;
+}
+
+}  // namespace platform::headless

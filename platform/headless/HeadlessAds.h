@@ -1,0 +1,77 @@
+#pragma once
+// Advertising and consent on the headless backend: every request is answered at the next frame,
+// loads succeed unless a test says they fail, and what the player would see is kept for tests
+// and tools to read.
+#include <deque>
+#include <map>
+#include <string>
+
+#include "platform/Advertising.h"
+#include "platform/Consent.h"
+
+namespace platform::headless {
+
+class HeadlessAds : public AdService {
+ public:
+  struct Banner {
+    std::string unitId;
+    BannerSize size;
+    BannerPosition position;
+    bool loaded = false;
+    bool shown = true;
+  };
+
+  void RaiseEventsOnMainLoop(bool on) override { eventsOnMainLoop = on; }
+  void Initialize() override { initialized = true; }
+  AdHandle CreateBanner(const std::string& unitId, BannerSize size,
+                        BannerPosition position) override;
+  void LoadBanner(AdHandle banner) override;
+  void ShowBanner(AdHandle banner) override { Set(banner, true); }
+  void HideBanner(AdHandle banner) override { Set(banner, false); }
+  void DestroyBanner(AdHandle banner) override { banners.erase(banner); }
+  void LoadInterstitial(const std::string& unitId) override;
+  bool CanShowInterstitial(AdHandle ad) const override { return ready_.count(ad) > 0; }
+  void ShowInterstitial(AdHandle ad) override;
+  void DestroyInterstitial(AdHandle ad) override;
+  std::optional<AdEvent> Receive() override;
+
+  // The player closes the full-screen advertisement on the screen.
+  void CloseInterstitial();
+  // A loaded banner at `position` that is shown.
+  bool BannerShown(BannerPosition position) const;
+  // "none", "loading", "ready" or "showing", as the player's next exit would meet it.
+  std::string InterstitialState() const;
+
+  bool failLoads = false;
+  bool failShows = false;
+  bool initialized = false;
+  bool eventsOnMainLoop = false;
+  int interstitialLoads = 0;
+  std::map<AdHandle, Banner> banners;
+
+ private:
+  void Set(AdHandle banner, bool shown);
+
+  AdHandle next_ = 1;
+  std::map<AdHandle, std::string> ready_;
+  AdHandle showing_ = 0;
+  std::deque<AdEvent> events_;
+};
+
+class HeadlessConsent : public ConsentService {
+ public:
+  void RequestInfoUpdate(bool) override;
+  void LoadAndShowFormIfRequired() override;
+  bool CanRequestAds() const override { return canRequestAds; }
+  std::optional<ConsentEvent> Receive() override;
+
+  std::string infoError;     // the next info update answers with it
+  bool formRequired = true;  // until the player has answered the form once
+  bool canRequestAds = true;
+  int formsShown = 0;
+
+ private:
+  std::deque<ConsentEvent> events_;
+};
+
+}  // namespace platform::headless
