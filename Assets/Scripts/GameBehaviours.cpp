@@ -8,6 +8,7 @@
 #include "Gui/LoadingImageAnimator.h"
 #include "Gui/OnlineFriendManager.h"
 #include "Gui/OnlineGateManager.h"
+#include "Gui/PrivacyPolicySceneManager.h"
 #include "Gui/RateButtonHandler.h"
 #include "Gui/SectionButtonHandler.h"
 #include "Play/BlockHandler.h"
@@ -35,6 +36,7 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
   Add<LoadingImageAnimator>(registry, "LoadingImageAnimator");
   Add<OnlineFriendManager>(registry, "OnlineFriendManager");
   Add<OnlineGateManager>(registry, "OnlineGateManager");
+  Add<PrivacyPolicySceneManager>(registry, "PrivacyPolicySceneManager");
   Add<RateButtonHandler>(registry, "RateButtonHandler");
   Add<SectionButtonHandler>(registry, "SectionButtonHandler");
   Add<BlockHandler>(registry, "BlockHandler");

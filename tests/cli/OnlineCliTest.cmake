@@ -16,3 +16,7 @@ expect_run(2 "script line 1: no input field is focused" ${CLI} online ${WORK}/on
 file(WRITE ${WORK}/online-drop.script
   "A click Canvas2/Modes/OnlineButton\nB click Canvas2/Modes/OnlineButton\nwait 0.5\ndrop B\nwait 0.5\n")
 expect_run(0 "\"instruction\":\"Opponent get out\"" ${CLI} online ${WORK}/online-drop.script)
+# The advertisements as each player sees them, and every load failing.
+expect_run(0 "\"ads\":{\"bottom\":true,\"centre\":false,\"interstitial\":\"ready\"}" ${CLI} online --draws A=1 ${demo})
+expect_run(0 "\"ads\":{\"bottom\":false,\"centre\":false,\"interstitial\":\"none\"}" ${CLI} online --ads fail --draws A=1 ${demo})
+expect_run(2 "--ads: only \"fail\" is known" ${CLI} online --ads sometimes ${demo})

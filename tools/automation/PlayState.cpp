@@ -5,6 +5,7 @@
 #include "Play/GameRecord.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
+#include "platform/headless/HeadlessAds.h"
 
 namespace automation {
 
@@ -31,6 +32,15 @@ json Stored(platform::App& app) {
     slots.push_back(app.prefs().GetString(morris::RecordSlotKey(n)));
   }
   return slots;
+}
+
+// The advertisements as the player sees them, when the device's service can tell.
+json Ads(platform::App& app) {
+  auto* ads = dynamic_cast<platform::headless::HeadlessAds*>(&app.ads());
+  if (!ads) return nullptr;
+  return {{"bottom", ads->BannerShown(platform::BannerPosition::kBottom)},
+          {"centre", ads->BannerShown(platform::BannerPosition::kCenter)},
+          {"interstitial", ads->InterstitialState()}};
 }
 
 void DescribePlay(platform::App& app, const morris::PlaySceneManager& s, json& out) {
@@ -61,6 +71,7 @@ json DescribeGame(platform::App& app) {
   if (auto* screen = owner ? owner->Get<morris::PlaySceneManager>() : nullptr) {
     DescribePlay(app, *screen, out);
   }
+  out["ads"] = Ads(app);
   out["prefs"] = Prefs(app);
   out["stored"] = Stored(app);
   return out;

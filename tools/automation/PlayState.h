@@ -8,8 +8,8 @@ class App;
 
 namespace automation {
 
-// board, turn, both sides, record, instruction, result, panels, toast, prefs and the stored
-// records; the play fields are null when the play screen is not open.
+// board, turn, both sides, record, instruction, result, panels, toast, the advertisements shown,
+// prefs and the stored records; the play fields are null when the play screen is not open.
 nlohmann::json DescribeGame(platform::App& app);
 
 }  // namespace automation

@@ -46,6 +46,12 @@ long long ParseInteger(const std::string& text, const std::string& what) {
   return value;
 }
 
+bool AdsFail(const Options& options) {
+  std::string ads = options.String("ads", "");
+  if (!ads.empty() && ads != "fail") throw UsageError("--ads: only \"fail\" is known");
+  return ads == "fail";
+}
+
 std::pair<int, int> ScreenSize(const Options& options) {
   std::string text = options.String("screen", "1080x2400");
   auto x = text.find('x');

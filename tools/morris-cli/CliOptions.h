@@ -29,6 +29,8 @@ class Options {
   std::vector<std::string> positional_;
 };
 
+// --ads fail: every advertisement fails to load.
+bool AdsFail(const Options& options);
 // --screen WIDTHxHEIGHT in pixels, 1080x2400 when not given.
 std::pair<int, int> ScreenSize(const Options& options);
 // "a,b,c" as integers.

@@ -90,6 +90,7 @@ int RunOnline(const Options& options) {
   for (std::size_t i = 0; i < devices.size(); ++i) {
     auto& device = group.Add(devices[i], std::uint64_t(seed) + i);
     if (prefs.count(devices[i])) LoadPrefsJson(prefs[devices[i]], device.prefs);
+    device.ads.failLoads = AdsFail(options);
     if (draws.count(devices[i])) device.random.Force(IntegerList(draws[devices[i]], "--draws"));
     device.app().LoadScreen("InitLoadScene");
   }

@@ -35,6 +35,7 @@ int RunPlay(const Options& options) {
   if (options.Has("draws"))
     device.random.Force(IntegerList(options.String("draws", ""), "--draws"));
   morris::InformationManager::Of(device.app()).clickedSection = int(options.Integer("mode", 2));
+  device.ads.failLoads = AdsFail(options);
   device.Open("PlayScene");
   automation::ScriptRunner runner(std::move(commands));
   while (runner.BeforeFrame(device.app())) device.Frame();

@@ -10,9 +10,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: morris-cli play [--mode N] [--seed S] [--draws a,b,...] [--screen WxH] SCRIPT|-\n"
+    "usage: morris-cli play [--mode N] [--seed S] [--draws a,b,...] [--screen WxH] [--ads fail]\n"
+    "                       SCRIPT|-\n"
     "       morris-cli online [--seed S] [--draws D=a,b,...]... [--prefs-json D=FILE]...\n"
-    "                         [--screen WxH] [--server URL] SCRIPT|-\n"
+    "                         [--screen WxH] [--server URL] [--ads fail] SCRIPT|-\n"
     "       morris-cli ai --position FILE|- [--trace]\n"
     "       morris-cli selfplay [--games N] [--seed S]\n"
     "       morris-cli bench [--games N]\n"

@@ -1,0 +1,143 @@
+// Consent at launch and the advertisements around the games: which banner shows at every
+// moment (as the advertising service is asked), the one full-screen advertisement that is always
+// loading or ready, and every way through it back to the title screen.
+#include "Gui/AdManager.h"
+#include "GuiFixture.h"
+
+namespace morris::testing {
+namespace {
+
+using platform::BannerPosition;
+
+class Ads : public ::testing::Test {
+ protected:
+  bool Bottom() { return d.device.ads.BannerShown(BannerPosition::kBottom); }
+  bool Centre() { return d.device.ads.BannerShown(BannerPosition::kCenter); }
+  std::string Interstitial() { return d.device.ads.InterstitialState(); }
+  // Opens a two-player game from the title and leaves it through the confirmation panel,
+  // drawing `exitDraw` for the one-in-four full-screen advertisement.
+  void LeaveAGame(int exitDraw) {
+    d.Click("Canvas2/Modes/TwoPlayersButton");
+    ASSERT_EQ(d.screen(), "PlayScene");
+    d.device.random.Force({exitDraw});
+    d.device.Back();
+    d.Click("Canvas3/ConfirmPanel/Card/YesButton");
+  }
+
+  GuiDevice d;
+};
+
+TEST_F(Ads, Launch_AsksConsentOnceThenLoadsAndRemembersTheAnswer) {
+  d.device.Open("PrivacyPolicyScene");
+  d.device.Frame();
+  EXPECT_EQ(d.screen(), "InitLoadScene");
+  EXPECT_EQ(d.device.consent.formsShown, 1);
+  d.device.Wait(1.0);
+  EXPECT_EQ(d.screen(), "AppNameScene");
+  d.device.Open("PrivacyPolicyScene");
+  d.device.Frame();
+  EXPECT_EQ(d.screen(), "InitLoadScene");
+  EXPECT_EQ(d.device.consent.formsShown, 1) << "the answer is kept by the consent service";
+}
+
+TEST_F(Ads, ConsentError_SkipsTheFormAndStillLoads) {
+  d.device.consent.infoError = "no network";
+  d.device.Open("PrivacyPolicyScene");
+  d.device.Frame();
+  EXPECT_EQ(d.screen(), "InitLoadScene");
+  EXPECT_EQ(d.device.consent.formsShown, 0);
+}
+
+struct StartCase {
+  const char* name;
+  bool canRequestAds;
+  friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AdsStart : public Ads, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(AdsStart, Opens_TwoBannersAndOneFullScreenAdvertisementWithTheirUnits) {
+  d.device.consent.canRequestAds = GetParam().canRequestAds;
+  d.OpenTitle();
+  const auto& ads = d.device.ads;
+  EXPECT_EQ(ads.initialized, GetParam().canRequestAds);
+  EXPECT_TRUE(ads.eventsOnMainLoop);
+  ASSERT_EQ(ads.banners.size(), 2u);
+  EXPECT_EQ(ads.banners.begin()->second.unitId, "house-banner-bottom");
+  EXPECT_EQ(ads.banners.begin()->second.size, platform::BannerSize::kAdaptivePortraitFullWidth);
+  EXPECT_EQ(ads.banners.rbegin()->second.unitId, "house-banner-centre");
+  EXPECT_EQ(ads.banners.rbegin()->second.size, platform::BannerSize::kMediumRectangle);
+  EXPECT_EQ(ads.interstitialLoads, 1);
+  EXPECT_EQ(Interstitial(), "ready");
+}
+
+INSTANTIATE_TEST_SUITE_P(Consent, AdsStart,
+                         ::testing::Values(StartCase{"Given", true}, StartCase{"Refused", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Ads, BannerTable_EveryMomentShowsTheRightBanner) {
+  d.OpenTitle();
+  EXPECT_TRUE(Bottom() && !Centre()) << "title opens";
+  d.device.Back();
+  EXPECT_TRUE(!Bottom() && Centre()) << "title's confirmation opens";
+  d.device.Back();
+  EXPECT_TRUE(Bottom() && !Centre()) << "title's confirmation closes";
+  d.Click("Canvas2/Modes/TwoPlayersButton");
+  EXPECT_TRUE(Bottom() && !Centre()) << "play screen opens";
+  d.device.Back();
+  EXPECT_TRUE(!Bottom() && Centre()) << "play screen's confirmation opens";
+  d.device.random.Force({1});
+  d.Click("Canvas3/ConfirmPanel/Card/YesButton");
+  EXPECT_FALSE(Centre()) << "a game is left";
+  EXPECT_TRUE(Bottom()) << "the title shows it again";
+  d.Click("Canvas2/RecordButton");
+  ASSERT_EQ(d.screen(), "RecordScene");
+  EXPECT_TRUE(Bottom() && !Centre()) << "the record screen touches nothing";
+}
+
+struct ExitCase {
+  const char* name;
+  bool failLoads;
+  bool failShows;
+  const char* whileShown;  // the state right after Yes
+  friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AdsExit : public Ads, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(AdsExit, LeavingThroughTheAdvertisement_EndsOnTheTitleWithANewLoad) {
+  const ExitCase& c = GetParam();
+  d.device.ads.failLoads = c.failLoads;
+  d.device.ads.failShows = c.failShows;
+  d.OpenTitle();
+  LeaveAGame(0);
+  d.device.Frame();
+  EXPECT_EQ(Interstitial(), c.whileShown);
+  if (Interstitial() == "showing") {
+    EXPECT_EQ(d.screen(), "PlayScene") << "the advertisement covers the game until closed";
+    d.device.ads.CloseInterstitial();
+    d.device.Frame();
+  }
+  d.device.Frame();
+  EXPECT_EQ(d.screen(), "AppNameScene");
+  EXPECT_EQ(d.device.ads.interstitialLoads, 2) << "the next one is loading or ready";
+  EXPECT_EQ(Interstitial(), c.failLoads ? "none" : "ready");
+}
+
+INSTANTIATE_TEST_SUITE_P(Interstitial, AdsExit,
+                         ::testing::Values(ExitCase{"ReadyAndClosed", false, false, "showing"},
+                                           ExitCase{"NeverLoaded", true, false, "none"},
+                                           ExitCase{"FailsToShow", false, true, "ready"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Ads, ThreeExitsInFour_GoStraightToTheTitleAndKeepTheReadyOne) {
+  d.OpenTitle();
+  LeaveAGame(3);
+  d.device.Frame();
+  EXPECT_EQ(d.screen(), "AppNameScene");
+  EXPECT_EQ(d.device.ads.interstitialLoads, 1);
+  EXPECT_EQ(Interstitial(), "ready");
+}
+
+}  // namespace
+}  // namespace morris::testing
