@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "AdsSettings.h"
 #include "GameBehaviours.h"
 #include "automation/ScriptRunner.h"
 #include "platform/net/BeastTransport.h"
@@ -31,7 +32,8 @@ std::string FontDirectory() {
   return directory;
 }
 
-std::string PrefsFile(const std::string& dataDirectory) {
+// A file in the game's data folder: the one the command line names, else the user's.
+std::string DataFile(const std::string& dataDirectory, const std::string& name) {
   std::string directory = dataDirectory;
   if (directory.empty()) {
     char* user = SDL_GetPrefPath(platform::sdl::kOrganisation, platform::sdl::kApplication);
@@ -39,7 +41,7 @@ std::string PrefsFile(const std::string& dataDirectory) {
     SDL_free(user);
   }
   std::filesystem::create_directories(directory);
-  return (std::filesystem::path(directory) / "prefs.db").string();
+  return (std::filesystem::path(directory) / name).string();
 }
 
 std::uint64_t FreshSeed() {
@@ -56,19 +58,23 @@ platform::BehaviourRegistry GameRegistry() {
 }  // namespace
 
 Game::Game(const GameOptions& options)
-    : prefs_(PrefsFile(options.dataDirectory)),
+    : prefs_(DataFile(options.dataDirectory, "prefs.db")),
       audio_(AssetPath("Audio")),
       random_(options.seed.value_or(FreshSeed())),
       room_(std::make_unique<platform::net::BeastTransport>(),
             options.server.empty() ? platform::net::ServerUrlFrom(AssetPath("Settings/online.json"))
                                    : options.server),
       remoteCalls_(platform::RemoteCallTable::Load(AssetPath("Settings/remote-calls.json"))),
+      ads_(AdSettingsFrom(AssetPath("Settings/ads.json"))),
+      consent_(DataFile(options.dataDirectory, "consent.json")),
       registry_(GameRegistry()),
       layouts_(AssetPath("Scenes"), registry_),
-      app_(platform::Services{audio_, prefs_, random_, system_, room_, remoteCalls_}, layouts_),
+      app_(
+          platform::Services{audio_, prefs_, random_, system_, room_, remoteCalls_, ads_, consent_},
+          layouts_),
       window_(kTitle, options.width, options.height),
       renderer_(window_.renderer(), AssetPath("Art"), FontDirectory()),
-      loop_(window_, renderer_, system_, app_) {
+      loop_(window_, renderer_, system_, app_, {&ads_, &consent_}) {
   app_.LoadScreen(kFirstScreen);
 }
 

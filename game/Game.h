@@ -1,7 +1,8 @@
 #pragma once
 // One run of the game with everything it is made of: the SDL libraries, the device services,
 // the layouts with every behaviour type, the app, the window, the renderer and the frame loop.
-// It opens on the loading screen.
+// It opens on the loading screen. There is no ad network: advertising and consent are simulated
+// and drawn over the game.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SimulatedAds.h"
+#include "platform/sdl/SimulatedConsent.h"
 #include "platform/sdl/SqlitePrefs.h"
 #include "platform/sdl/Window.h"
 
@@ -37,6 +40,8 @@ class Game {
   platform::sdl::SdlSystem system_;
   platform::net::ColyseusRoom room_;
   platform::RemoteCallTable remoteCalls_;
+  platform::sdl::SimulatedAds ads_;
+  platform::sdl::SimulatedConsent consent_;
   platform::BehaviourRegistry registry_;
   platform::Layouts layouts_;
   platform::App app_;

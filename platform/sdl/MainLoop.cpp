@@ -14,8 +14,47 @@ double Seconds(Uint64 ticks) { return double(ticks) / double(SDL_GetPerformanceF
 
 }  // namespace
 
-MainLoop::MainLoop(Window& window, Renderer& renderer, SdlSystem& system, App& app)
-    : window_(window), renderer_(renderer), system_(system), app_(app) {}
+MainLoop::MainLoop(Window& window, Renderer& renderer, SdlSystem& system, App& app,
+                   std::vector<ScreenOverlay*> overlays)
+    : window_(window),
+      renderer_(renderer),
+      system_(system),
+      app_(app),
+      overlays_(std::move(overlays)) {}
+
+bool MainLoop::TakenByOverlay(const InputAction& action, Vec2 screen) {
+  using Kind = InputAction::Kind;
+  for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+    ScreenOverlay& overlay = **it;
+    switch (action.kind) {
+      case Kind::kDown:
+        if (overlay.TakePointer(ScreenOverlay::Pointer::kDown, action.pixel, screen)) return true;
+        break;
+      case Kind::kMove:
+        if (overlay.TakePointer(ScreenOverlay::Pointer::kMove, action.pixel, screen)) return true;
+        break;
+      case Kind::kUp:
+        if (overlay.TakePointer(ScreenOverlay::Pointer::kUp, action.pixel, screen)) return true;
+        break;
+      case Kind::kBack:
+        if (overlay.TakeBack()) return true;
+        break;
+      case Kind::kText:
+      case Kind::kBackspace:
+        if (overlay.Covering()) return true;
+        break;
+      case Kind::kQuit:
+        return false;  // closing the window always works
+    }
+  }
+  return false;
+}
+
+std::optional<double> MainLoop::NextDue() {
+  std::optional<double> due = Earliest(app_.NextTimerDue(), app_.NextNetworkDue());
+  for (ScreenOverlay* overlay : overlays_) due = Earliest(due, overlay->NextDue());
+  return due;
+}
 
 bool MainLoop::PumpEvents() {
   int width = 0, height = 0;
@@ -24,16 +63,22 @@ bool MainLoop::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     auto action = input_.Translate(event, scale, {float(width), float(height)});
-    if (action && !Deliver(*action, app_)) closed_ = true;
+    if (!action || TakenByOverlay(*action, {float(width), float(height)})) continue;
+    if (!Deliver(*action, app_)) closed_ = true;
   }
   return !closed_;
 }
 
 void MainLoop::Frame(double stepSeconds, const std::function<void()>& afterDraw) {
   window_.OutputSize(app_.view().width, app_.view().height);
+  // The services' clocks move first, so what fell due reaches the app in this very step.
+  for (ScreenOverlay* overlay : overlays_) overlay->Advance(stepSeconds);
   app_.Step(float(stepSeconds));
   textInput_.Follow(app_.WantsTextInput());
-  renderer_.Draw(BuildDrawList(app_), app_.background());
+  std::vector<DrawCommand> commands = BuildDrawList(app_);
+  Vec2 screen{float(app_.view().width), float(app_.view().height)};
+  for (ScreenOverlay* overlay : overlays_) overlay->AppendDrawCommands(screen, commands);
+  renderer_.Draw(commands, app_.background());
   if (afterDraw) afterDraw();
   window_.Present();
 }
@@ -53,6 +98,7 @@ IdleWait MainLoop::SleepUntilNeeded(IdleWait wait) {
   // when nothing has arrived it sleeps on without a frame, until input, a timer or the network.
   const IdleWait planned = wait;
   std::optional<double> timer = app_.NextTimerDue();
+  for (ScreenOverlay* overlay : overlays_) timer = Earliest(timer, overlay->NextDue());
   Uint64 start = SDL_GetPerformanceCounter();
   while (true) {
     Sleep(wait);
@@ -77,8 +123,7 @@ void MainLoop::Run() {
     // Without vsync (a software renderer) frames would come as fast as they can be drawn.
     double spent = Seconds(SDL_GetPerformanceCounter() - start);
     if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
-    slept = PlanIdleWait(app_.Animating(), SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT),
-                         Earliest(app_.NextTimerDue(), app_.NextNetworkDue()));
+    slept = PlanIdleWait(app_.Animating(), SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT), NextDue());
     if (slept) slept = SleepUntilNeeded(*slept);
   }
 }

@@ -2,13 +2,17 @@
 // The game's one frame loop: read input, step the app, draw its draw list, present. A played
 // run steps by the real time passed and sleeps while nothing moves and no timer is near (see
 // FramePacing); a scripted run steps a fixed 1/60 s a frame and never sleeps, so a script
-// plays alike on any machine. Either ends when the window closes or the game quits.
+// plays alike on any machine. Either ends when the window closes or the game quits. Overlays
+// (the simulated services' views) are drawn over the app and take input before it, topmost
+// first.
 #include <functional>
+#include <vector>
 
 #include "platform/App.h"
 #include "platform/FramePacing.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/ScreenOverlay.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/TextInputSwitch.h"
 #include "platform/sdl/Window.h"
@@ -17,7 +21,8 @@ namespace platform::sdl {
 
 class MainLoop {
  public:
-  MainLoop(Window& window, Renderer& renderer, SdlSystem& system, App& app);
+  MainLoop(Window& window, Renderer& renderer, SdlSystem& system, App& app,
+           std::vector<ScreenOverlay*> overlays = {});
 
   void Run();
   // `beforeFrame` feeds scripted input before each frame and returns false when the script is
@@ -32,12 +37,16 @@ class MainLoop {
   // Sleeps as planned and returns how long it slept, all of which the next step must count.
   IdleWait SleepUntilNeeded(IdleWait wait);
   void Sleep(const IdleWait& wait);
+  // True when an overlay took the action from the app.
+  bool TakenByOverlay(const InputAction& action, Vec2 screen);
+  std::optional<double> NextDue();
   bool Ending() const { return closed_ || system_.quitRequested(); }
 
   Window& window_;
   Renderer& renderer_;
   SdlSystem& system_;
   App& app_;
+  std::vector<ScreenOverlay*> overlays_;  // bottom to top
   InputTranslator input_;
   TextInputSwitch textInput_;
   bool closed_ = false;

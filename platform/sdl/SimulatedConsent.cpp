@@ -1,0 +1,127 @@
+#include "platform/sdl/SimulatedConsent.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/sdl/AdGeometry.h"
+#include "platform/sdl/OverlayPictures.h"
+
+namespace platform::sdl {
+
+namespace {
+
+const Color kShade{0, 0, 0, 0.6f};
+const Color kPanel{1, 1, 1, 1};
+const Color kInk{0.15f, 0.15f, 0.18f, 1};
+const Color kAccept{0.25f, 0.5f, 0.9f, 1};
+const Color kDecline{0.8f, 0.8f, 0.82f, 1};
+const Color kLight{1, 1, 1, 1};
+
+Rect FormArea(Vec2 screen) {
+  float dp = PixelsPerDp(screen);
+  Vec2 size{320 * dp, 260 * dp};
+  return {(screen.x - size.x) / 2, (screen.y - size.y) / 2, size.x, size.y};
+}
+
+}  // namespace
+
+SimulatedConsent::SimulatedConsent(std::string storeFile, double infoSeconds)
+    : storeFile_(std::move(storeFile)), infoSeconds_(infoSeconds) {
+  std::ifstream file(storeFile_);
+  if (!file) return;
+  nlohmann::json stored = nlohmann::json::parse(file, nullptr, false);
+  // A damaged file is no answer: the player is asked again.
+  if (stored.is_object() && stored.value("answered", false)) {
+    personalised_ = stored.value("personalised", false);
+  }
+}
+
+Rect SimulatedConsent::ConsentButtonArea(Vec2 screen) {
+  float dp = PixelsPerDp(screen);
+  Rect form = FormArea(screen);
+  return {form.x + 20 * dp, form.y + form.h - 116 * dp, form.w - 40 * dp, 44 * dp};
+}
+
+Rect SimulatedConsent::DeclineButtonArea(Vec2 screen) {
+  float dp = PixelsPerDp(screen);
+  Rect form = FormArea(screen);
+  return {form.x + 20 * dp, form.y + form.h - 64 * dp, form.w - 40 * dp, 44 * dp};
+}
+
+void SimulatedConsent::RequestInfoUpdate(bool) {
+  ConsentEvent event;
+  event.kind = ConsentEvent::Kind::kInfoUpdated;
+  event.error = infoError;
+  pending_.push_back({now_ + infoSeconds_, event});
+}
+
+void SimulatedConsent::LoadAndShowFormIfRequired() {
+  if (personalised_) {
+    pending_.push_back({now_, {ConsentEvent::Kind::kFormDismissed, ""}});
+    return;
+  }
+  formShown_ = true;
+  pressed_ = 0;
+}
+
+void SimulatedConsent::Answer(bool consent) {
+  if (!formShown_) return;
+  formShown_ = false;
+  personalised_ = consent;
+  Save();
+  pending_.push_back({now_, {ConsentEvent::Kind::kFormDismissed, ""}});
+}
+
+void SimulatedConsent::Save() const {
+  nlohmann::json stored = {{"answered", true}, {"personalised", *personalised_}};
+  std::ofstream file(storeFile_, std::ios::trunc);
+  file << stored.dump() << '\n';
+}
+
+std::optional<ConsentEvent> SimulatedConsent::Receive() {
+  if (pending_.empty() || pending_.front().due > now_) return std::nullopt;
+  ConsentEvent event = pending_.front().event;
+  pending_.pop_front();
+  return event;
+}
+
+void SimulatedConsent::Advance(double seconds) { now_ += seconds; }
+
+std::optional<double> SimulatedConsent::NextDue() const {
+  if (pending_.empty()) return std::nullopt;
+  return std::max(0.0, pending_.front().due - now_);
+}
+
+void SimulatedConsent::AppendDrawCommands(Vec2 screen, std::vector<DrawCommand>& out) const {
+  if (!formShown_) return;
+  float dp = PixelsPerDp(screen);
+  AddBox(out, {0, 0, screen.x, screen.y}, kShade);
+  Rect form = FormArea(screen);
+  AddBox(out, form, kPanel);
+  float x = form.x + 20 * dp, w = form.w - 40 * dp;
+  AddLine(out, {x, form.y + 16 * dp, w, 28 * dp}, "Your privacy", 20 * dp, kInk, true);
+  AddLine(out, {x, form.y + 52 * dp, w, 22 * dp}, "This game shows ads.", 15 * dp, kInk);
+  AddLine(out, {x, form.y + 76 * dp, w, 22 * dp}, "May we use your data", 15 * dp, kInk);
+  AddLine(out, {x, form.y + 100 * dp, w, 22 * dp}, "to personalise them?", 15 * dp, kInk);
+  Rect accept = ConsentButtonArea(screen), decline = DeclineButtonArea(screen);
+  AddButton(out, accept, kAccept);
+  AddLine(out, accept, "Consent", 17 * dp, kLight, true);
+  AddButton(out, decline, kDecline);
+  AddLine(out, decline, "Do not consent", 17 * dp, kInk, true);
+}
+
+bool SimulatedConsent::TakePointer(Pointer kind, Vec2 pixel, Vec2 screen) {
+  if (!formShown_) return false;
+  int on = ConsentButtonArea(screen).Contains(pixel)   ? 1
+           : DeclineButtonArea(screen).Contains(pixel) ? -1
+                                                       : 0;
+  if (kind == Pointer::kDown) pressed_ = on;
+  if (kind == Pointer::kUp) {
+    if (on != 0 && on == pressed_) Answer(on == 1);
+    pressed_ = 0;
+  }
+  return true;
+}
+
+}  // namespace platform::sdl
