@@ -6,8 +6,9 @@
 
 namespace game {
 
-platform::sdl::AdSettings AdSettingsFrom(const std::string& settingsFile) {
+platform::sdl::AdSettings AdSettingsFrom(const std::string& settingsFile, bool allFail) {
   platform::sdl::AdSettings settings;
+  if (allFail) settings.failureRate = 1;
   std::ifstream file(settingsFile);
   if (!file) return settings;
   nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
@@ -18,6 +19,7 @@ platform::sdl::AdSettings AdSettingsFrom(const std::string& settingsFile) {
   if (settings.loadSeconds < 0 || settings.failureRate < 0 || settings.failureRate > 1) {
     throw std::runtime_error(settingsFile + ": loadSeconds must be >= 0, failureRate 0 to 1");
   }
+  if (allFail) settings.failureRate = 1;
   return settings;
 }
 

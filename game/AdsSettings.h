@@ -9,6 +9,7 @@ namespace game {
 
 // The settings in the file; a missing file or key keeps the default, a value out of range
 // throws std::runtime_error.
-platform::sdl::AdSettings AdSettingsFrom(const std::string& settingsFile);
+// With `allFail` every load fails, whatever the file says.
+platform::sdl::AdSettings AdSettingsFrom(const std::string& settingsFile, bool allFail = false);
 
 }  // namespace game

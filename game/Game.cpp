@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kFirstScreen = "InitLoadScene";
+constexpr const char* kFirstScreen = "PrivacyPolicyScene";
 constexpr const char* kTitle = "Nine Men's Morris";
 
 std::string AssetPath(const std::string& folder) {
@@ -65,7 +65,7 @@ Game::Game(const GameOptions& options)
             options.server.empty() ? platform::net::ServerUrlFrom(AssetPath("Settings/online.json"))
                                    : options.server),
       remoteCalls_(platform::RemoteCallTable::Load(AssetPath("Settings/remote-calls.json"))),
-      ads_(AdSettingsFrom(AssetPath("Settings/ads.json"))),
+      ads_(AdSettingsFrom(AssetPath("Settings/ads.json"), options.adsFail)),
       consent_(DataFile(options.dataDirectory, "consent.json")),
       registry_(GameRegistry()),
       layouts_(AssetPath("Scenes"), registry_),
@@ -82,8 +82,15 @@ void Game::Play() { loop_.Run(); }
 
 void Game::PlayScript(std::vector<automation::Command> commands) {
   std::string pendingShot;
-  automation::ScriptRunner runner(std::move(commands),
-                                  [&pendingShot](const std::string& path) { pendingShot = path; });
+  automation::ScriptRunner runner(
+      std::move(commands), [&pendingShot](const std::string& path) { pendingShot = path; },
+      [this](const automation::Command& command) {
+        if (command.verb == "ad") {
+          ads_.CloseInterstitial();
+        } else {
+          consent_.Answer(command.words[0] == "accept");
+        }
+      });
   loop_.RunScripted([&runner](platform::App& app) { return runner.BeforeFrame(app); },
                     [&] {
                       if (pendingShot.empty()) return;

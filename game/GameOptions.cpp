@@ -43,6 +43,9 @@ GameOptions ParseGameOptions(int argc, const char* const* argv) {
       options.dataDirectory = value;
     } else if (name == "--size") {
       ParseSize(value, options);
+    } else if (name == "--ads") {
+      if (value != "fail") throw UsageError("--ads: only \"fail\" is known");
+      options.adsFail = true;
     } else if (name == "--server") {
       if (!platform::net::IsServerUrl(value)) {
         throw UsageError("--server: expected a ws:// or wss:// address, got \"" + value + "\"");

@@ -5,6 +5,7 @@
 //   --size WxH      the window's size in window units (default 540x1200)
 //   --seed S        draw from a seeded random source, so a script meets the same game every run
 //   --server URL    the room server (ws:// or wss://) instead of the one in the settings
+//   --ads fail      every simulated advertisement fails to load
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -23,6 +24,7 @@ struct GameOptions {
   int height = 1200;
   std::optional<std::uint64_t> seed;
   std::string server;
+  bool adsFail = false;
 };
 
 GameOptions ParseGameOptions(int argc, const char* const* argv);

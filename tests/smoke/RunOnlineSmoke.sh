@@ -4,7 +4,11 @@
 #   RunOnlineSmoke.sh GAME CHECKER XVFB_RUN SOURCE WORK
 set -euo pipefail
 GAME=$1 CHECKER=$2 XVFB_RUN=$3 SOURCE=$4 WORK=$5
-rm -rf "$WORK" && mkdir -p "$WORK/host" "$WORK/guest"
+rm -rf "$WORK" && mkdir -p "$WORK/host/data" "$WORK/guest/data"
+# Both players have answered the consent form before.
+for player in host guest; do
+  echo '{"answered": true, "personalised": false}' >"$WORK/$player/data/consent.json"
+done
 port=$(node -e 's=require("net").createServer().listen(0,"127.0.0.1",()=>{console.log(s.address().port);s.close()})')
 node "$SOURCE/server/src/main.js" --port "$port" >"$WORK/server.log" 2>&1 &
 server=$!
@@ -13,7 +17,8 @@ for _ in $(seq 100); do grep -q listening "$WORK/server.log" && break; sleep 0.1
 
 window() { # window NAME SCRIPT SEED
   (cd "$WORK/$1" && "$XVFB_RUN" -a -s "-screen 0 1280x1400x24" "$GAME" --script "$2" \
-     --data data --size 540x1200 --seed "$3" --server "ws://127.0.0.1:$port" >game.log 2>&1)
+     --data data --size 540x1200 --seed "$3" --server "ws://127.0.0.1:$port" --ads fail \
+     >game.log 2>&1)
 }
 # Seed 2 makes the host draw that it begins, which the two scripts expect.
 window host "$SOURCE/tests/smoke/online-host.script" 2 &

@@ -3,11 +3,12 @@
 # Called by CTest with GAME, CHECKER, XVFB_RUN, SQLITE3, FIRST, SECOND and WORK defined.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+file(WRITE "${WORK}/data/consent.json" "{\"answered\": true, \"personalised\": false}")
 
 function(play script)
   execute_process(
     COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1400x24"
-            "${GAME}" --script "${script}" --data "${WORK}/data" --size 540x1200
+            "${GAME}" --script "${script}" --data "${WORK}/data" --size 540x1200 --ads fail
     WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${script}: the game ended with ${status}")

@@ -4,6 +4,10 @@
 # (further options of the game, separated by ";") where a run needs them.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+# The player has answered the consent form before (a run of its own shows it).
+if(NOT FIRST_LAUNCH)
+  file(WRITE "${WORK}/data/consent.json" "{\"answered\": true, \"personalised\": false}")
+endif()
 execute_process(
   COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1400x24"
           "${GAME}" --script "${SCRIPT}" --data "${WORK}/data" --size 540x1200 ${GAME_ARGS}

@@ -15,7 +15,10 @@
 //                                                                 is to act, NAME is open, or the
 //                                                                 node at PATH shows TEXT (at most
 //                                                                 60 s of the clock, else a fault)
-//   screenshot PATH                                               save the window (window only)
+//   ad close                                                      close the full-screen
+//   advertisement consent accept | consent decline                              answer the consent
+//   form (window) screenshot PATH                                               save the window
+//   (window only)
 #include <istream>
 #include <optional>
 #include <stdexcept>

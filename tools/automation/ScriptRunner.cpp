@@ -4,6 +4,7 @@
 #include "Play/BoardHandler.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
+#include "platform/headless/HeadlessAds.h"
 
 namespace automation {
 
@@ -13,8 +14,10 @@ constexpr double kTimeTolerance = 1e-6;
 constexpr double kUntilSeconds = 60;
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::vector<Command> commands, Screenshot screenshot)
-    : commands_(std::move(commands)), screenshot_(std::move(screenshot)) {}
+ScriptRunner::ScriptRunner(std::vector<Command> commands, Screenshot screenshot, Overlay overlay)
+    : commands_(std::move(commands)),
+      screenshot_(std::move(screenshot)),
+      overlay_(std::move(overlay)) {}
 
 bool ScriptRunner::BeforeFrame(platform::App& app) {
   while (actions_.empty()) {
@@ -70,6 +73,8 @@ void ScriptRunner::Expand(const Command& command, platform::App& app) {
     ExpandClick(command, app);
   } else if (command.verb == "until") {
     ExpandUntil(command, app);
+  } else if (command.verb == "ad" || command.verb == "consent") {
+    ExpandOverlay(command, app);
   } else if (command.verb == "screenshot") {
     if (!screenshot_) throw ScriptError(AtLine(command, "screenshot needs the game window"));
     std::string path = command.words[0];
@@ -98,6 +103,18 @@ void ScriptRunner::ExpandUntil(const Command& command, platform::App& app) {
     if (a.time() > deadline) throw ScriptError(AtLine(command, "still waiting after 60 s"));
     return false;
   });
+}
+
+void ScriptRunner::ExpandOverlay(const Command& command, platform::App& app) {
+  if (overlay_) {
+    actions_.push_back([this, command](platform::App&) { return overlay_(command), true; });
+    return;
+  }
+  auto* ads = dynamic_cast<platform::headless::HeadlessAds*>(&app.ads());
+  if (command.verb != "ad" || !ads) {
+    throw ScriptError(AtLine(command, command.verb + " needs the game window"));
+  }
+  actions_.push_back([ads](platform::App&) { return ads->CloseInterstitial(), true; });
 }
 
 void ScriptRunner::ExpandCall(const Command& command, platform::App& app) {

@@ -24,7 +24,11 @@ namespace automation {
 class ScriptRunner {
  public:
   using Screenshot = std::function<void(const std::string& path)>;
-  explicit ScriptRunner(std::vector<Command> commands, Screenshot screenshot = {});
+  // What the window draws over the game (its advertisements and consent form) answers `ad` and
+  // `consent` commands; without it `ad close` closes the headless advertisement.
+  using Overlay = std::function<void(const Command& command)>;
+  explicit ScriptRunner(std::vector<Command> commands, Screenshot screenshot = {},
+                        Overlay overlay = {});
 
   // Feeds what comes before the next frame; false once the script is over.
   bool BeforeFrame(platform::App& app);
@@ -37,6 +41,7 @@ class ScriptRunner {
   void ExpandKey(const Command& command);
   void ExpandClick(const Command& command, platform::App& app);
   void ExpandUntil(const Command& command, platform::App& app);
+  void ExpandOverlay(const Command& command, platform::App& app);
   static bool Holds(const Command& command, platform::App& app);
   void QueueTap(platform::Vec2 pixel);
   platform::Vec2 OnScreen(const Command& command, platform::App& app, platform::Vec3 world) const;
@@ -46,6 +51,7 @@ class ScriptRunner {
   std::size_t next_ = 0;
   std::deque<Action> actions_;
   Screenshot screenshot_;
+  Overlay overlay_;
 };
 
 }  // namespace automation
