@@ -149,6 +149,10 @@ void SimulatedAds::AppendDrawCommands(Vec2 screen, std::vector<DrawCommand>& out
   if (!showing_) return;
   AddPlaceholder(out, {0, 0, screen.x, screen.y}, interstitials_.at(showing_).unitId, dp * 2,
                  kCover, kLight);
+  // A card where the advertiser's picture would be, so the cover reads as an advertisement.
+  Rect card{screen.x * 0.1f, screen.y * 0.25f, screen.x * 0.8f, screen.y * 0.2f};
+  AddButton(out, card, kPlaceholder);
+  AddLine(out, card, "Your game here", dp * 24, kInk, true);
   Rect close = CloseButtonArea(screen);
   AddButton(out, close, kLight);
   AddLine(out, close, "X", close.h * 0.6f, kInk, true);

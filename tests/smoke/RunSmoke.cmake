@@ -9,7 +9,7 @@ if(NOT FIRST_LAUNCH)
   file(WRITE "${WORK}/data/consent.json" "{\"answered\": true, \"personalised\": false}")
 endif()
 execute_process(
-  COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1400x24"
+  COMMAND "${XVFB_RUN}" -a -s "-screen 0 1600x2500x24"
           "${GAME}" --script "${SCRIPT}" --data "${WORK}/data" --size 540x1200 ${GAME_ARGS}
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status)
