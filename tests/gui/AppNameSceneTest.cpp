@@ -107,6 +107,8 @@ TEST(Title, BackFromGame_KeepsModeAndOneOfEachSurvivingObject) {
   ASSERT_EQ(d.screen(), "PlayScene");
   d.device.Back();
   d.Click("Canvas3/ConfirmPanel/Card/YesButton");
+  d.device.ads.CloseInterstitial();  // should the exit have drawn the advertisement
+  d.device.Frame();
   ASSERT_EQ(d.screen(), "AppNameScene");
   EXPECT_EQ(InformationManager::Of(d.app()).clickedSection, kOffline1vs1);
   auto roots = d.app().Roots();

@@ -11,6 +11,8 @@ class Records : public PlayScreenTest {
     device().random.Force({interstitialDraw});
     device().Back();
     device().Tap(device().ScreenPointOf(*app().Find("Canvas3/ConfirmPanel/Card/YesButton")));
+    // The full-screen advertisement of an exit drawn through it is closed at once.
+    device().ads.CloseInterstitial();
     device().Frame();
   }
 };
@@ -50,7 +52,7 @@ TEST_F(Records, ASeventhPlacementIsStoredInSlotOneAndTheOthersShift) {
     app().prefs().SetString(RecordSlotKey(n), "m-p-" + std::to_string(n));
   for (int point : {0, 3, 6, 9, 12, 15, 18, 21, 1, 4, 7, 10, 13}) Tap(point);
   std::string record = s().sRecord;
-  Leave(0);  // through the full-screen advertisement, which is not ready: straight to the title
+  Leave(0);  // through the full-screen advertisement
   EXPECT_EQ(app().screenName(), "AppNameScene");
   EXPECT_EQ(Slot(1), record);
   EXPECT_EQ(Slot(2), "m-p-1");

@@ -84,6 +84,8 @@ TEST_F(Results, LeavingGoesToTheTitleWithTheCentreBannerHidden) {
     device().Back();
     device().random.Force({draw});
     device().Tap(device().ScreenPointOf(*app().Find("Canvas3/ConfirmPanel/Card/YesButton")));
+    EXPECT_EQ(device().ads.InterstitialState(), draw == 0 ? "showing" : "ready") << draw;
+    device().ads.CloseInterstitial();
     device().Frame();
     EXPECT_EQ(app().screenName(), "AppNameScene") << draw;
     EXPECT_FALSE(ads().recBannerShown);
