@@ -89,6 +89,11 @@ Command ParseLine(const std::vector<std::string>& words, int line) {
     bool text = w.size() >= 3 && w[0] == "text";
     Expect(turn || scene || text, line,
            "until turn\", \"until scene NAME\" or \"until text PATH TEXT");
+  } else if (c.verb == "ad") {
+    Expect(w.size() == 1 && w[0] == "close", line, "ad close");
+  } else if (c.verb == "consent") {
+    Expect(w.size() == 1 && (w[0] == "accept" || w[0] == "decline"), line,
+           "consent accept\" or \"consent decline");
   } else if (c.verb == "click" || c.verb == "screenshot") {
     Expect(w.size() == 1, line, c.verb + " PATH");
   } else {

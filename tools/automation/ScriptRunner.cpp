@@ -13,8 +13,11 @@ constexpr double kTimeTolerance = 1e-6;
 constexpr double kUntilSeconds = 60;
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::vector<Command> commands, Screenshot screenshot)
-    : commands_(std::move(commands)), screenshot_(std::move(screenshot)) {}
+ScriptRunner::ScriptRunner(std::vector<Command> commands, Screenshot screenshot,
+                           ServiceAction services)
+    : commands_(std::move(commands)),
+      screenshot_(std::move(screenshot)),
+      services_(std::move(services)) {}
 
 bool ScriptRunner::BeforeFrame(platform::App& app) {
   while (actions_.empty()) {
@@ -70,6 +73,8 @@ void ScriptRunner::Expand(const Command& command, platform::App& app) {
     ExpandClick(command, app);
   } else if (command.verb == "until") {
     ExpandUntil(command, app);
+  } else if (command.verb == "ad" || command.verb == "consent") {
+    ExpandService(command, app);
   } else if (command.verb == "screenshot") {
     if (!screenshot_) throw ScriptError(AtLine(command, "screenshot needs the game window"));
     std::string path = command.words[0];
@@ -96,6 +101,18 @@ void ScriptRunner::ExpandUntil(const Command& command, platform::App& app) {
   actions_.push_back([command, deadline](platform::App& a) {
     if (Holds(command, a)) return true;
     if (a.time() > deadline) throw ScriptError(AtLine(command, "still waiting after 60 s"));
+    return false;
+  });
+}
+
+void ScriptRunner::ExpandService(const Command& command, platform::App& app) {
+  if (!services_) throw ScriptError(AtLine(command, command.verb + " needs the game window"));
+  // The view may come a few frames later (an advertisement shows when a game is left), so the
+  // line waits for it as `until` does.
+  double deadline = app.time() + kUntilSeconds;
+  actions_.push_back([this, command, deadline](platform::App& a) {
+    if (services_(command)) return true;
+    if (a.time() > deadline) throw ScriptError(AtLine(command, "nothing to act on after 60 s"));
     return false;
   });
 }

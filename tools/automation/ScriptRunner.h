@@ -24,7 +24,11 @@ namespace automation {
 class ScriptRunner {
  public:
   using Screenshot = std::function<void(const std::string& path)>;
-  explicit ScriptRunner(std::vector<Command> commands, Screenshot screenshot = {});
+  // Does what an `ad` or `consent` line asks of the window's simulated services; false while
+  // there is nothing to close or answer.
+  using ServiceAction = std::function<bool(const Command& command)>;
+  explicit ScriptRunner(std::vector<Command> commands, Screenshot screenshot = {},
+                        ServiceAction services = {});
 
   // Feeds what comes before the next frame; false once the script is over.
   bool BeforeFrame(platform::App& app);
@@ -37,6 +41,7 @@ class ScriptRunner {
   void ExpandKey(const Command& command);
   void ExpandClick(const Command& command, platform::App& app);
   void ExpandUntil(const Command& command, platform::App& app);
+  void ExpandService(const Command& command, platform::App& app);
   static bool Holds(const Command& command, platform::App& app);
   void QueueTap(platform::Vec2 pixel);
   platform::Vec2 OnScreen(const Command& command, platform::App& app, platform::Vec3 world) const;
@@ -46,6 +51,7 @@ class ScriptRunner {
   std::size_t next_ = 0;
   std::deque<Action> actions_;
   Screenshot screenshot_;
+  ServiceAction services_;
 };
 
 }  // namespace automation
