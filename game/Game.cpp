@@ -80,17 +80,22 @@ Game::Game(const GameOptions& options)
 
 void Game::Play() { loop_.Run(); }
 
+bool Game::ActOnService(const automation::Command& command) {
+  if (command.verb == "ad") {
+    if (!ads_.Covering()) return false;
+    ads_.CloseInterstitial();
+    return true;
+  }
+  if (!consent_.FormShown()) return false;
+  consent_.Answer(command.words[0] == "accept");
+  return true;
+}
+
 void Game::PlayScript(std::vector<automation::Command> commands) {
   std::string pendingShot;
   automation::ScriptRunner runner(
       std::move(commands), [&pendingShot](const std::string& path) { pendingShot = path; },
-      [this](const automation::Command& command) {
-        if (command.verb == "ad") {
-          ads_.CloseInterstitial();
-        } else {
-          consent_.Answer(command.words[0] == "accept");
-        }
-      });
+      [this](const automation::Command& command) { return ActOnService(command); });
   loop_.RunScripted([&runner](platform::App& app) { return runner.BeforeFrame(app); },
                     [&] {
                       if (pendingShot.empty()) return;

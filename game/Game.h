@@ -33,6 +33,9 @@ class Game {
   void PlayScript(std::vector<automation::Command> commands);
 
  private:
+  // A script's `ad` or `consent` line; false while there is nothing to close or answer.
+  bool ActOnService(const automation::Command& command);
+
   platform::sdl::SdlRuntime runtime_;
   platform::sdl::SqlitePrefs prefs_;
   platform::sdl::MixerAudio audio_;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/DrawList.h"
+#include "platform/sdl/OverlayInput.h"
 
 namespace platform::sdl {
 
@@ -22,34 +23,6 @@ MainLoop::MainLoop(Window& window, Renderer& renderer, SdlSystem& system, App& a
       app_(app),
       overlays_(std::move(overlays)) {}
 
-bool MainLoop::TakenByOverlay(const InputAction& action, Vec2 screen) {
-  using Kind = InputAction::Kind;
-  for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
-    ScreenOverlay& overlay = **it;
-    switch (action.kind) {
-      case Kind::kDown:
-        if (overlay.TakePointer(ScreenOverlay::Pointer::kDown, action.pixel, screen)) return true;
-        break;
-      case Kind::kMove:
-        if (overlay.TakePointer(ScreenOverlay::Pointer::kMove, action.pixel, screen)) return true;
-        break;
-      case Kind::kUp:
-        if (overlay.TakePointer(ScreenOverlay::Pointer::kUp, action.pixel, screen)) return true;
-        break;
-      case Kind::kBack:
-        if (overlay.TakeBack()) return true;
-        break;
-      case Kind::kText:
-      case Kind::kBackspace:
-        if (overlay.Covering()) return true;
-        break;
-      case Kind::kQuit:
-        return false;  // closing the window always works
-    }
-  }
-  return false;
-}
-
 std::optional<double> MainLoop::NextDue() {
   std::optional<double> due = Earliest(app_.NextTimerDue(), app_.NextNetworkDue());
   for (ScreenOverlay* overlay : overlays_) due = Earliest(due, overlay->NextDue());
@@ -63,7 +36,7 @@ bool MainLoop::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     auto action = input_.Translate(event, scale, {float(width), float(height)});
-    if (!action || TakenByOverlay(*action, {float(width), float(height)})) continue;
+    if (!action || TakenByOverlays(overlays_, *action, {float(width), float(height)})) continue;
     if (!Deliver(*action, app_)) closed_ = true;
   }
   return !closed_;

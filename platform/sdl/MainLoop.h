@@ -37,8 +37,6 @@ class MainLoop {
   // Sleeps as planned and returns how long it slept, all of which the next step must count.
   IdleWait SleepUntilNeeded(IdleWait wait);
   void Sleep(const IdleWait& wait);
-  // True when an overlay took the action from the app.
-  bool TakenByOverlay(const InputAction& action, Vec2 screen);
   std::optional<double> NextDue();
   bool Ending() const { return closed_ || system_.quitRequested(); }
 

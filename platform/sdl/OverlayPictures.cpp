@@ -11,13 +11,8 @@ void AddBox(std::vector<DrawCommand>& commands, Rect area, Color color) {
 }
 
 void AddButton(std::vector<DrawCommand>& commands, Rect area, Color color) {
-  DrawCommand c;
-  c.picture = "button";
-  c.border = 60;
-  c.borderPixels = area.h / 2;
-  c.area = area;
-  c.color = color;
-  commands.push_back(c);
+  // Flat, not the game's button art: the service's views must not pass for the game's own.
+  AddBox(commands, area, color);
 }
 
 void AddLine(std::vector<DrawCommand>& commands, Rect area, const std::string& text, float pixels,

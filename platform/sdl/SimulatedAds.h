@@ -24,6 +24,7 @@ class SimulatedAds : public AdService, public ScreenOverlay {
  public:
   explicit SimulatedAds(AdSettings settings);
 
+  // Every answer is taken by the frame step already, so there is no other thread to leave.
   void RaiseEventsOnMainLoop(bool) override {}
   void Initialize() override { initialized_ = true; }
   AdHandle CreateBanner(const std::string& unitId, BannerSize size,

@@ -45,6 +45,8 @@ TEST(Script, FaultsNameTheirLine) {
       {"tap -3", "line 1: point -3 is outside 0-23"},
       {"drag 1 by 2", "line 1: expected \"drag P Q\" or \"drag P by DX DY\""},
       {"key home", "line 1: expected \"key back\" or \"key backspace\""},
+      {"ad open", "line 1: expected \"ad close\""},
+      {"consent maybe", "line 1: expected \"consent accept\" or \"consent decline\""},
       {"type", "line 1: expected \"type TEXT\""},
       {"\n  type ", "line 2: expected \"type TEXT\""},
       {"wait nan", "line 1: \"nan\" is not a number"},
@@ -108,6 +110,7 @@ TEST_F(ScriptRun, RuntimeFaultsNameTheirLine) {
       {"click Canvas3/ResultPanel/AgainButton",
        "line 1: \"Canvas3/ResultPanel/AgainButton\" is not shown"},
       {"screenshot shot.png", "line 1: screenshot needs the game window"},
+      {"ad close", "line 1: ad needs the game window"},
       {"until scene RecordScene", "line 1: still waiting after 60 s"},
   };
   for (const auto& [script, message] : cases) {

@@ -15,10 +15,13 @@
 //                                                                 is to act, NAME is open, or the
 //                                                                 node at PATH shows TEXT (at most
 //                                                                 60 s of the clock, else a fault)
+//   screenshot PATH                                               save the window (window only)
 //   ad close                                                      close the full-screen
-//   advertisement consent accept | consent decline                              answer the consent
-//   form (window) screenshot PATH                                               save the window
-//   (window only)
+//                                                                 advertisement, as its close
+//                                                                 button does (window only)
+//   consent accept | consent decline                              answer the consent form
+//                                                                 (window only)
+//   (these two wait, as `until` does, for the advertisement or the form to show)
 #include <istream>
 #include <optional>
 #include <stdexcept>

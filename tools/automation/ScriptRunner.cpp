@@ -4,7 +4,6 @@
 #include "Play/BoardHandler.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
-#include "platform/headless/HeadlessAds.h"
 
 namespace automation {
 
@@ -14,10 +13,11 @@ constexpr double kTimeTolerance = 1e-6;
 constexpr double kUntilSeconds = 60;
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::vector<Command> commands, Screenshot screenshot, Overlay overlay)
+ScriptRunner::ScriptRunner(std::vector<Command> commands, Screenshot screenshot,
+                           ServiceAction services)
     : commands_(std::move(commands)),
       screenshot_(std::move(screenshot)),
-      overlay_(std::move(overlay)) {}
+      services_(std::move(services)) {}
 
 bool ScriptRunner::BeforeFrame(platform::App& app) {
   while (actions_.empty()) {
@@ -74,7 +74,7 @@ void ScriptRunner::Expand(const Command& command, platform::App& app) {
   } else if (command.verb == "until") {
     ExpandUntil(command, app);
   } else if (command.verb == "ad" || command.verb == "consent") {
-    ExpandOverlay(command, app);
+    ExpandService(command, app);
   } else if (command.verb == "screenshot") {
     if (!screenshot_) throw ScriptError(AtLine(command, "screenshot needs the game window"));
     std::string path = command.words[0];
@@ -105,16 +105,16 @@ void ScriptRunner::ExpandUntil(const Command& command, platform::App& app) {
   });
 }
 
-void ScriptRunner::ExpandOverlay(const Command& command, platform::App& app) {
-  if (overlay_) {
-    actions_.push_back([this, command](platform::App&) { return overlay_(command), true; });
-    return;
-  }
-  auto* ads = dynamic_cast<platform::headless::HeadlessAds*>(&app.ads());
-  if (command.verb != "ad" || !ads) {
-    throw ScriptError(AtLine(command, command.verb + " needs the game window"));
-  }
-  actions_.push_back([ads](platform::App&) { return ads->CloseInterstitial(), true; });
+void ScriptRunner::ExpandService(const Command& command, platform::App& app) {
+  if (!services_) throw ScriptError(AtLine(command, command.verb + " needs the game window"));
+  // The view may come a few frames later (an advertisement shows when a game is left), so the
+  // line waits for it as `until` does.
+  double deadline = app.time() + kUntilSeconds;
+  actions_.push_back([this, command, deadline](platform::App& a) {
+    if (services_(command)) return true;
+    if (a.time() > deadline) throw ScriptError(AtLine(command, "nothing to act on after 60 s"));
+    return false;
+  });
 }
 
 void ScriptRunner::ExpandCall(const Command& command, platform::App& app) {

@@ -24,11 +24,11 @@ namespace automation {
 class ScriptRunner {
  public:
   using Screenshot = std::function<void(const std::string& path)>;
-  // What the window draws over the game (its advertisements and consent form) answers `ad` and
-  // `consent` commands; without it `ad close` closes the headless advertisement.
-  using Overlay = std::function<void(const Command& command)>;
+  // Does what an `ad` or `consent` line asks of the window's simulated services; false while
+  // there is nothing to close or answer.
+  using ServiceAction = std::function<bool(const Command& command)>;
   explicit ScriptRunner(std::vector<Command> commands, Screenshot screenshot = {},
-                        Overlay overlay = {});
+                        ServiceAction services = {});
 
   // Feeds what comes before the next frame; false once the script is over.
   bool BeforeFrame(platform::App& app);
@@ -41,7 +41,7 @@ class ScriptRunner {
   void ExpandKey(const Command& command);
   void ExpandClick(const Command& command, platform::App& app);
   void ExpandUntil(const Command& command, platform::App& app);
-  void ExpandOverlay(const Command& command, platform::App& app);
+  void ExpandService(const Command& command, platform::App& app);
   static bool Holds(const Command& command, platform::App& app);
   void QueueTap(platform::Vec2 pixel);
   platform::Vec2 OnScreen(const Command& command, platform::App& app, platform::Vec3 world) const;
@@ -51,7 +51,7 @@ class ScriptRunner {
   std::size_t next_ = 0;
   std::deque<Action> actions_;
   Screenshot screenshot_;
-  Overlay overlay_;
+  ServiceAction services_;
 };
 
 }  // namespace automation
