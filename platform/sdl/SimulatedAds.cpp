@@ -150,7 +150,7 @@ void SimulatedAds::AppendDrawCommands(Vec2 screen, std::vector<DrawCommand>& out
   AddPlaceholder(out, {0, 0, screen.x, screen.y}, interstitials_.at(showing_).unitId, dp * 2,
                  kCover, kLight);
   // A card where the advertiser's picture would be, so the cover reads as an advertisement.
-  Rect card{screen.x * 0.1f, screen.y * 0.25f, screen.x * 0.8f, screen.y * 0.2f};
+  Rect card{screen.x * 0.1f, screen.y * 0.12f, screen.x * 0.8f, screen.y * 0.18f};
   AddButton(out, card, kPlaceholder);
   AddLine(out, card, "Your game here", dp * 24, kInk, true);
   Rect close = CloseButtonArea(screen);
