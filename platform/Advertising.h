@@ -17,6 +17,15 @@ enum class BannerPosition { kBottom, kCenter };
 // A banner or a full-screen advertisement of the service; 0 is none.
 using AdHandle = int;
 
+// What a service keeps of one banner: the player sees it once it is loaded and while shown.
+struct BannerState {
+  std::string unitId;
+  BannerSize size;
+  BannerPosition position;
+  bool loaded = false;
+  bool shown = true;
+};
+
 struct AdEvent {
   enum class Kind { kInterstitialLoaded, kInterstitialFailedToLoad, kClosed, kFailedToShow };
   Kind kind = Kind::kInterstitialFailedToLoad;

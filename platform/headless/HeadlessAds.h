@@ -13,13 +13,7 @@ namespace platform::headless {
 
 class HeadlessAds : public AdService {
  public:
-  struct Banner {
-    std::string unitId;
-    BannerSize size;
-    BannerPosition position;
-    bool loaded = false;
-    bool shown = true;
-  };
+  using Banner = BannerState;
 
   void RaiseEventsOnMainLoop(bool on) override { eventsOnMainLoop = on; }
   void Initialize() override { initialized = true; }

@@ -53,13 +53,7 @@ class SimulatedAds : public AdService, public ScreenOverlay {
   void CloseInterstitial();
 
  private:
-  struct Banner {
-    std::string unitId;
-    BannerSize size;
-    BannerPosition position;
-    bool loaded = false;
-    bool shown = true;
-  };
+  using Banner = BannerState;
   struct Interstitial {
     std::string unitId;
     bool loaded = false;
