@@ -99,6 +99,36 @@ TEST_F(Completion, BlockadeOfFourStonesWinsAfterHalfASecond) {
   EXPECT_TRUE(ResultShown());
 }
 
+struct StuckCase {
+  const char* name;
+  int mode;
+  const char* result;
+  const char* counter;
+  friend void PrintTo(const StuckCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TurnWithoutAction : public PlayScreenTest, public ::testing::WithParamInterface<StuckCase> {};
+
+// The mover places its ninth stone; the other side keeps three shut-in stones and, in this one
+// hand-over, does not move on to hopping: it would have a turn with nothing to do.
+TEST_P(TurnWithoutAction, NinthPlacementShutsTheOtherIn_TheMoverWins) {
+  const StuckCase& c = GetParam();
+  Open(c.mode, {1});
+  Position(BoardOf({1, 9, 14, 22}, {0, 2, 21}), {2, 2, 0, 9}, {1, 1, 0, 8}, false);
+  s().ClickBoard(4);
+  device().Wait(0.6);
+  ASSERT_TRUE(ResultShown());
+  EXPECT_EQ(Text("Canvas3/ResultPanel/ResultText"), c.result);
+  EXPECT_EQ(app().prefs().GetInt(c.counter), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OfflineModes, TurnWithoutAction,
+                         ::testing::Values(StuckCase{"RedShutsBlueIn", kOffline1vs1, "You Win!",
+                                                     "Offline1vs1RedWinCount"},
+                                           StuckCase{"ComputerShutsThePlayerIn", kOffline1vsAI,
+                                                     "You Lose!", "Offline1vsAILoseCount"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Completion, ThreeBlockedStonesAreNotABlockade) {
   Open(kOffline1vs1, {1});
   Position(BoardOf({1, 9, 14, 22}, {0, 2, 21}), {1, 2, 0, 9}, {2, 3, 0, 9}, true);

@@ -75,9 +75,9 @@ void PlaySceneManager::CheckCompletion(int pBi) {
     EndGame(kBlockadeWinDelay);
     return;
   }
-  if (IsOnline() && allPlaced && !defender.anyCanStep && DefenderStepsAfterHandOver(defender)) {
-    // A player handed a turn without any action loses as a blockaded one does, decided alike
-    // on both devices; its countdown would have nothing to play.
+  if (allPlaced && !defender.anyCanStep && DefenderStepsAfterHandOver(defender)) {
+    // A side handed a turn without any action loses as a blockaded one does (online: decided
+    // alike on both devices, and its countdown would have nothing to play).
     EndGame(kBlockadeWinDelay);
     return;
   }
