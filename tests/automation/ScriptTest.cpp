@@ -112,6 +112,15 @@ TEST_F(ScriptRun, RuntimeFaultsNameTheirLine) {
       {"screenshot shot.png", "line 1: screenshot needs the game window"},
       {"ad close", "line 1: ad needs the game window"},
       {"until scene RecordScene", "line 1: still waiting after 60 s"},
+      {"call ClickBoard 0\ncall ClickBoard 0", "line 2: call point 0 is not empty"},
+      {"call MoveBlock 3 4", "line 1: call there is no stone of the side to act on point 3"},
+      {"call ClickBoard 3\ncall MoveBlock 3 4",
+       "line 2: call there is no stone of the side to act on point 3"},
+      {"call ClickBoard 3\ncall ClickBoard 4\ncall MoveBlock 3 4",
+       "line 3: call point 4 is not empty"},
+      {"call RemoveBlock 5", "line 1: call there is no stone of the other side on point 5"},
+      {"call ClickBoard 5\ncall ClickBoard 6\ncall RemoveBlock 5",
+       "line 3: call there is no stone of the other side on point 5"},
   };
   for (const auto& [script, message] : cases) {
     Open(morris::kOffline1vs1, {1});

@@ -117,8 +117,33 @@ void ScriptRunner::ExpandService(const Command& command, platform::App& app) {
   });
 }
 
+// What a board operation called directly needs, or why it cannot run on this board.
+std::string ScriptRunner::CallFault(const Command& command,
+                                    const morris::PlaySceneManager& screen) {
+  const std::string& operation = command.words[0];
+  const auto& p = command.points;
+  if (screen.meBlockColor == 0 || screen.opponentBlockColor == 0) {
+    return operation + " needs both sides' colours, and they are not set yet";
+  }
+  morris::byte toAct = screen.meTurn ? screen.meBlockColor : screen.opponentBlockColor;
+  auto at = [&](int k) { return screen.BlockColorAt(k); };
+  auto point = [](int k) { return "point " + std::to_string(k); };
+  if (operation == "ClickBoard" && at(p[0]) != 0) return point(p[0]) + " is not empty";
+  if (operation == "MoveBlock" && at(p[0]) != toAct) {
+    return "there is no stone of the side to act on " + point(p[0]);
+  }
+  if (operation == "MoveBlock" && at(p[1]) != 0) return point(p[1]) + " is not empty";
+  if (operation == "RemoveBlock" && (at(p[0]) == 0 || at(p[0]) == toAct)) {
+    return "there is no stone of the other side on " + point(p[0]);
+  }
+  return "";
+}
+
 void ScriptRunner::ExpandCall(const Command& command, platform::App& app) {
   morris::PlaySceneManager& screen = PlayScreen(command, app);
+  if (std::string fault = CallFault(command, screen); !fault.empty()) {
+    throw ScriptError(AtLine(command, "call " + fault));
+  }
   platform::CallArgs args(command.points.begin(), command.points.end());
   std::string operation = command.words[0];
   actions_.push_back(

@@ -37,6 +37,7 @@ class ScriptRunner {
   using Action = std::function<bool(platform::App&)>;  // true when done
   void Expand(const Command& command, platform::App& app);
   void ExpandCall(const Command& command, platform::App& app);
+  static std::string CallFault(const Command& command, const morris::PlaySceneManager& screen);
   void ExpandDrag(const Command& command, platform::App& app);
   void ExpandKey(const Command& command);
   void ExpandClick(const Command& command, platform::App& app);
