@@ -132,11 +132,13 @@ INSTANTIATE_TEST_SUITE_P(Interstitial, AdsExit,
 
 TEST_F(Ads, ThreeExitsInFour_GoStraightToTheTitleAndKeepTheReadyOne) {
   d.OpenTitle();
-  LeaveAGame(3);
-  d.device.Frame();
-  EXPECT_EQ(d.screen(), "AppNameScene");
-  EXPECT_EQ(d.device.ads.interstitialLoads, 1);
-  EXPECT_EQ(Interstitial(), "ready");
+  for (int draw : {1, 2, 3}) {
+    LeaveAGame(draw);
+    d.device.Frame();
+    EXPECT_EQ(d.screen(), "AppNameScene") << draw;
+    EXPECT_EQ(d.device.ads.interstitialLoads, 1) << draw;
+    EXPECT_EQ(Interstitial(), "ready") << draw;
+  }
 }
 
 }  // namespace
