@@ -74,15 +74,9 @@ class RecordingSystem : public System {
   std::vector<std::string> openedUrls;
 };
 
-// A device on its own: it is the host or not as a test says, it remembers every call it sends
-// and every screen it loads, and nothing ever arrives.
+// A device on its own: never connected, in no room, never the host; calls go nowhere.
 class OfflineRoom : public RoomService {
  public:
-  struct SentCall {
-    CallTarget target;
-    std::string method;
-    CallArgs args;
-  };
   void SetAutomaticScreenSync(bool) override {}
   void Connect(const std::string&) override {}
   bool IsConnected() const override { return false; }
@@ -92,18 +86,12 @@ class OfflineRoom : public RoomService {
   void CreateRoom(const std::string&, const RoomSettings&) override {}
   void JoinRoom(const std::string&) override {}
   bool InRoom() const override { return false; }
-  bool IsHost() const override { return host; }
+  bool IsHost() const override { return false; }
   void CloseRoom() override {}
-  void LeaveRoom() override { leftRoom = true; }
-  void LoadScreenSynced(const std::string& screen) override { syncedLoads.push_back(screen); }
-  void SendCall(CallTarget target, const std::string& method, const CallArgs& args) override {
-    sent.push_back({target, method, args});
-  }
+  void LeaveRoom() override {}
+  void LoadScreenSynced(const std::string&) override {}
+  void SendCall(CallTarget, const std::string&, const CallArgs&) override {}
   std::optional<RoomMessage> Receive() override { return std::nullopt; }
-  bool host = false;
-  bool leftRoom = false;
-  std::vector<SentCall> sent;
-  std::vector<std::string> syncedLoads;
 };
 
 }  // namespace platform::headless

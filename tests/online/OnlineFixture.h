@@ -13,6 +13,7 @@
 #include "Play/BoardHandler.h"
 #include "Play/BoardText.h"
 #include "Play/PlaySceneManager.h"
+#include "automation/PlayState.h"
 #include "automation/Position.h"
 #include "platform/headless/DeviceGroup.h"
 
@@ -106,8 +107,7 @@ class Online : public ::testing::Test {
   }
 
   PlaySceneManager& Play(const std::string& device) {
-    platform::Node* owner = D(device).app().Find("SceneManager");
-    auto* play = owner ? owner->Get<PlaySceneManager>() : nullptr;
+    PlaySceneManager* play = automation::OpenPlayScreen(D(device).app());
     if (!play) throw std::runtime_error(device + " is not on the play screen");
     return *play;
   }

@@ -35,8 +35,7 @@ void RunServiceLine(const Command& c, DeviceGroup& group) {
 }
 
 json Countdown(platform::App& app) {
-  platform::Node* owner = app.Find("SceneManager");
-  auto* play = owner ? owner->Get<morris::PlaySceneManager>() : nullptr;
+  morris::PlaySceneManager* play = OpenPlayScreen(app);
   if (!play) return nullptr;
   return {{"seconds", play->remainedSecondText->text->content},
           {"maskHeight", play->remainedSecondMaskImageRtf->rect->sizeDelta.y}};

@@ -60,6 +60,11 @@ void DescribePlay(platform::App& app, const morris::PlaySceneManager& s, json& o
 
 }  // namespace
 
+morris::PlaySceneManager* OpenPlayScreen(platform::App& app) {
+  platform::Node* owner = app.Find("SceneManager");
+  return owner ? owner->Get<morris::PlaySceneManager>() : nullptr;
+}
+
 json DescribeGame(platform::App& app) {
   json out = json::object();
   out["scene"] = app.screenName();
@@ -67,8 +72,7 @@ json DescribeGame(platform::App& app) {
                           "confirmPanel", "toast"}) {
     out[key] = nullptr;
   }
-  platform::Node* owner = app.Find("SceneManager");
-  if (auto* screen = owner ? owner->Get<morris::PlaySceneManager>() : nullptr) {
+  if (morris::PlaySceneManager* screen = OpenPlayScreen(app)) {
     DescribePlay(app, *screen, out);
   }
   out["ads"] = Ads(app);

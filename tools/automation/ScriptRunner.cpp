@@ -3,6 +3,7 @@
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/PlaySceneManager.h"
+#include "automation/PlayState.h"
 #include "platform/App.h"
 
 namespace automation {
@@ -30,8 +31,7 @@ bool ScriptRunner::BeforeFrame(platform::App& app) {
 
 morris::PlaySceneManager& ScriptRunner::PlayScreen(const Command& command,
                                                    platform::App& app) const {
-  platform::Node* owner = app.Find("SceneManager");
-  auto* screen = owner ? owner->Get<morris::PlaySceneManager>() : nullptr;
+  morris::PlaySceneManager* screen = OpenPlayScreen(app);
   if (!screen)
     throw ScriptError(AtLine(command, command.verb + " needs the play screen to be open"));
   return *screen;
@@ -86,8 +86,7 @@ bool ScriptRunner::Holds(const Command& command, platform::App& app) {
   const auto& w = command.words;
   if (w[0] == "scene") return app.screenName() == w[1];
   if (w[0] == "turn") {
-    platform::Node* owner = app.Find("SceneManager");
-    auto* play = owner ? owner->Get<morris::PlaySceneManager>() : nullptr;
+    morris::PlaySceneManager* play = OpenPlayScreen(app);
     return play && play->meTurn && !play->gameEnded && !play->ActionPending();
   }
   std::string text = w[2];
