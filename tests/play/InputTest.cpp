@@ -119,25 +119,49 @@ TEST_F(Input, HopDropsOnTheNearestEmptyPoint) {
 }
 
 struct HopCase {
-  std::string board;
-  float dx, dy;
+  std::string board;  // Blue hops the stone on `from`
+  int from;
+  float dx, dy;  // the drag, in point spacings
   int target;
 };
 
 TEST_F(Input, HopDiagonalCorrectionTakesTheAdjacentPointOnlyAlongTheAxis) {
-  // From 0 a short drag right ends nearest to 3 (the diagonal of 0 to the right).
+  // A short drag from a corner along a side ends nearest to the corner of the next square
+  // inward (the diagonal). Within 10 degrees of the side it means the adjacent point. Each
+  // direction is dragged from two corners, so that it leans to either side of its axis, once at
+  // 8.5 degrees (corrected) and once at 11.3 degrees (not).
+  auto from = [](int corner) { return BoardOf({corner, 7, 16}, {4, 10, 13, 19}); };
   const HopCase cases[] = {
-      {BoardOf({0, 20, 21}, {10, 13, 16, 19}), 0.95f, 0.9f, 3},  // steep: no correction
-      {BoardOf({0, 20, 21}, {10, 13, 16, 19}), 1.0f, 0.15f, 1},  // nearest 3, 8.5 degrees: to 1
-      {BoardOf({0, 20, 21}, {10, 13, 16, 19}), 1.0f, 0.2f, 3},   // 11.3 degrees: stays on 3
-      {BoardOf({0, 1, 20}, {10, 13, 16, 19}), 1.0f, 0.15f, 3},   // 1 taken: stays on 3
+      {BoardOf({0, 20, 21}, {10, 13, 16, 19}), 0, 0.95f, 0.9f, 3},  // steep: no correction
+      {BoardOf({0, 1, 20}, {10, 13, 16, 19}), 0, 1.0f, 0.15f, 3},   // 1 taken: stays on 3
+      // right
+      {BoardOf({0, 20, 21}, {10, 13, 16, 19}), 0, 1.0f, 0.15f, 1},
+      {BoardOf({0, 20, 21}, {10, 13, 16, 19}), 0, 1.0f, 0.2f, 3},
+      {from(21), 21, 1.0f, -0.15f, 22},
+      {from(21), 21, 1.0f, -0.2f, 18},
+      // up
+      {from(0), 0, 0.15f, 1.0f, 9},
+      {from(0), 0, 0.2f, 1.0f, 3},
+      {from(2), 2, -0.15f, 1.0f, 14},
+      {from(2), 2, -0.2f, 1.0f, 5},
+      // left
+      {from(2), 2, -1.0f, 0.15f, 1},
+      {from(2), 2, -1.0f, 0.2f, 5},
+      {from(23), 23, -1.0f, -0.15f, 22},
+      {from(23), 23, -1.0f, -0.2f, 20},
+      // down
+      {from(21), 21, 0.15f, -1.0f, 9},
+      {from(21), 21, 0.2f, -1.0f, 18},
+      {from(23), 23, -0.15f, -1.0f, 14},
+      {from(23), 23, -0.2f, -1.0f, 20},
   };
   for (const auto& c : cases) {
     Open(kOffline1vs1, {1});
     Position(c.board, {1, 3, 0, 9}, {2, 2, 0, 9}, true);
     s().EnableOrDisableEqualColorBlockColliders(1, true);
-    DragBy(0, c.dx, c.dy);
-    EXPECT_EQ(s().BlockColorAt(c.target), 1) << c.board << " by " << c.dx << "," << c.dy;
+    DragBy(c.from, c.dx, c.dy);
+    EXPECT_EQ(s().BlockColorAt(c.target), 1)
+        << c.board << " from " << c.from << " by " << c.dx << "," << c.dy;
   }
 }
 
