@@ -102,6 +102,7 @@ TEST_F(Completion, BlockadeOfFourStonesWinsAfterHalfASecond) {
 struct StuckCase {
   const char* name;
   int mode;
+  bool meShutIn;  // else the opponent side is
   const char* result;
   const char* counter;
   friend void PrintTo(const StuckCase& c, std::ostream* os) { *os << c.name; }
@@ -109,24 +110,39 @@ struct StuckCase {
 
 class TurnWithoutAction : public PlayScreenTest, public ::testing::WithParamInterface<StuckCase> {};
 
-// The mover places its ninth stone; the other side keeps three shut-in stones and, in this one
-// hand-over, does not move on to hopping: it would have a turn with nothing to do.
+// The mover places its ninth stone (a player by a tap, the computer by its own choice); the
+// other side keeps three shut-in stones and, in this one hand-over, does not move on to
+// hopping: it would have a turn with nothing to do.
 TEST_P(TurnWithoutAction, NinthPlacementShutsTheOtherIn_TheMoverWins) {
   const StuckCase& c = GetParam();
   Open(c.mode, {1});
-  Position(BoardOf({1, 9, 14, 22}, {0, 2, 21}), {2, 2, 0, 9}, {1, 1, 0, 8}, false);
-  s().ClickBoard(4);
+  const SidePosition shutIn{c.meShutIn ? 1 : 2, 2, 0, 9};
+  const SidePosition mover{c.meShutIn ? 2 : 1, 1, 0, 8};
+  const std::string board =
+      c.meShutIn ? BoardOf({0, 2, 21}, {1, 9, 14, 22}) : BoardOf({1, 9, 14, 22}, {0, 2, 21});
+  if (c.meShutIn) {
+    Position(board, shutIn, mover, false);
+  } else {
+    Position(board, mover, shutIn, true);
+  }
+  if (c.mode == kOffline1vsAI) {
+    s().ProcessAi(0);
+  } else {
+    Tap(4);
+  }
   device().Wait(0.6);
-  ASSERT_TRUE(ResultShown());
+  ASSERT_TRUE(ResultShown()) << "the side shut in would wait for ever";
   EXPECT_EQ(Text("Canvas3/ResultPanel/ResultText"), c.result);
   EXPECT_EQ(app().prefs().GetInt(c.counter), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(OfflineModes, TurnWithoutAction,
-                         ::testing::Values(StuckCase{"RedShutsBlueIn", kOffline1vs1, "You Win!",
-                                                     "Offline1vs1RedWinCount"},
+                         ::testing::Values(StuckCase{"RedShutsBlueIn", kOffline1vs1, true,
+                                                     "You Win!", "Offline1vs1RedWinCount"},
+                                           StuckCase{"BlueShutsRedIn", kOffline1vs1, false,
+                                                     "You Win!", "Offline1vs1BlueWinCount"},
                                            StuckCase{"ComputerShutsThePlayerIn", kOffline1vsAI,
-                                                     "You Lose!", "Offline1vsAILoseCount"}),
+                                                     true, "You Lose!", "Offline1vsAILoseCount"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Completion, ThreeBlockedStonesAreNotABlockade) {
