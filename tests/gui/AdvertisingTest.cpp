@@ -141,5 +141,16 @@ TEST_F(Ads, ThreeExitsInFour_GoStraightToTheTitleAndKeepTheReadyOne) {
   }
 }
 
+// With 0 showing the advertisement and 1, 2 and 3 not (above), the draw is one in four only if
+// it is drawn from exactly these four values: a value outside the range asked for is refused.
+class AdsDrawRange : public Ads, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AdsDrawRange, TheExitDrawIsOverFourValues) {
+  d.OpenTitle();
+  EXPECT_THROW(LeaveAGame(GetParam()), platform::headless::ForcedDrawError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outside, AdsDrawRange, ::testing::Values(-1, 4));
+
 }  // namespace
 }  // namespace morris::testing
