@@ -1,5 +1,7 @@
 // Which node a touch reaches: front canvases first (later siblings over earlier ones), then the
-// world's hit areas by depth (smaller z is nearer), then the canvases behind the world.
+// world's hit areas by depth (smaller z is nearer; of areas at one depth, the one whose centre is
+// nearest the finger, since enlarged stones overlap their neighbours), then the canvases behind
+// the world.
 #include <algorithm>
 #include <cmath>
 
@@ -45,6 +47,7 @@ Node* App::HitTest(Vec2 pixel) const {
   Vec3 world = view_.ScreenToWorld(pixel, 0);
   Node* nearest = nullptr;
   float nearestZ = 0;
+  float nearestDistance = 0;  // squared, from the finger to the centre
   for (Node* root : worldRoots) {
     ForEachNode(*root, [&](Node& n) {
       if (!n.hitArea || !n.hitArea->enabled || !n.ActiveInHierarchy()) return;
@@ -52,10 +55,12 @@ Node* App::HitTest(Vec2 pixel) const {
       float radius =
           n.hitArea->radius * std::max(std::abs(n.localScale.x), std::abs(n.localScale.y));
       float dx = world.x - at.x, dy = world.y - at.y;
-      if (dx * dx + dy * dy > radius * radius) return;
-      if (!nearest || at.z < nearestZ) {
+      float distance = dx * dx + dy * dy;
+      if (distance > radius * radius) return;
+      if (!nearest || at.z < nearestZ || (at.z == nearestZ && distance < nearestDistance)) {
         nearest = &n;
         nearestZ = at.z;
+        nearestDistance = distance;
       }
     });
   }

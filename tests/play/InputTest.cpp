@@ -66,6 +66,22 @@ TEST_F(Input, RedRemovesByTapInTwoPlayerMode) {
   EXPECT_TRUE(s().meTurn);
 }
 
+TEST_F(Input, TapReachesTheNearestStoneWhenAPulsingNeighbourOverlapsIt) {
+  // Red's 9 is at the height of its mill pulse, its touch area over 10's near edge; both may be
+  // removed. 9 comes first in tree order, so only the nearer centre gives the overlap to 10.
+  const float offsetsTowardNine[] = {0, 0.2f, 0.4f};
+  for (float offset : offsetsTowardNine) {
+    Open(kOffline1vs1, {1});
+    Position(BoardOf({0, 1, 2}, {9, 10, 20}), {1, 1, 1, 3}, {2, 1, 0, 3}, true);
+    s().EnableOrDisableEqualColorBlockColliders(2, true);
+    s().AnimateThreeBlockCompletion(s().bdhList[9]->bh->node());
+    device().Wait(1.1);
+    platform::Vec3 at = s().PointPosition(10);
+    device().Tap(PixelOf({at.x - offset * s().boardDistance, at.y, at.z}));
+    EXPECT_EQ(Board(), BoardOf({0, 1, 2}, {9, 20})) << "tap " << offset << " toward 9";
+  }
+}
+
 struct DragCase {
   float dx, dy;
   int target;  // -1: slides back
