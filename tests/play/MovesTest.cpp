@@ -85,6 +85,21 @@ TEST_F(Moves, HandOverMovesTheTurnMarkersAndNameColours) {
   EXPECT_EQ(s().meText->text->color.r, 1);
 }
 
+struct NamesCase {
+  int mode;
+  const char* me;
+  const char* opponent;
+};
+
+TEST_F(Moves, SideNamesFollowTheMode) {
+  const NamesCase cases[] = {{kOffline1vsAI, "You", "Computer"}, {kOffline1vs1, "Blue", "Red"}};
+  for (const auto& c : cases) {
+    Open(c.mode, {1});
+    EXPECT_EQ(s().meText->text->content, c.me) << "mode " << c.mode;
+    EXPECT_EQ(s().opponentText->text->content, c.opponent) << "mode " << c.mode;
+  }
+}
+
 TEST_F(Moves, ColliderSwitchTouchesOnlyOneColour) {
   Open(kOffline1vs1, {1});
   Position("12.12...................", {1, 2, 0, 9}, {2, 2, 0, 9}, true);

@@ -85,6 +85,7 @@ void PlaySceneManager::StartOffline1vs1() {
 }
 
 void PlaySceneManager::StartOffline1vsAI() {
+  ShowComputerName(*opponentText);
   SetWinCountText("MeWinCountText", app().prefs().GetInt("Offline1vsAIWinCount"));
   SetWinCountText("OpponentWinCountText", app().prefs().GetInt("Offline1vsAILoseCount"));
   remainedSecondText->activeSelf = false;

@@ -39,6 +39,8 @@ void ShowTwoPlayerNames(platform::Node& meName, platform::Node& opponentName) {
   meName.text->fontSize = opponentName.text->fontSize = kTwoPlayerNameSize;
 }
 
+void ShowComputerName(platform::Node& opponentName) { opponentName.text->content = "Computer"; }
+
 void ShowSideColors(platform::App& app, const std::vector<std::string>& pictures, byte meColor,
                     byte opponentColor) {
   app.Find("MeBlockImage")->picture->name = pictures[meColor - 1];

@@ -20,6 +20,9 @@ void ShowSideToAct(bool pMeTurn, platform::Node& mask, platform::Node& sign, pla
 // Two players on one device: the *me* side is "Blue", the other "Red".
 void ShowTwoPlayerNames(platform::Node& meName, platform::Node& opponentName);
 
+// Against the computer the other side is named "Computer".
+void ShowComputerName(platform::Node& opponentName);
+
 // "MeBlockImage" and "OpponentBlockImage" show the pictures of the two colours; picture c - 1 is
 // colour c.
 void ShowSideColors(platform::App& app, const std::vector<std::string>& pictures, byte meColor,
