@@ -54,7 +54,7 @@ TEST(AiBookkeeping, MoveKeysNameFromThenTo) {
   b.AddToEcFtbiPrDic(97, "3_10");
   b.AssignToTempListF_T2(97, 3, 10);  // refused by the key's own level
   b.AssignToTempListF_T2(97, 10, 3);
-  EXPECT_EQ(b.tempListF_T, std::vector<std::string>{"10_3"});
+  EXPECT_EQ(b.tempListF_T, std::vector<MoveKey>{"10_3"});
 }
 
 TEST(AiBookkeeping, StepFallbackListsTheKeysOfTheLowestLevel) {
@@ -63,7 +63,7 @@ TEST(AiBookkeeping, StepFallbackListsTheKeysOfTheLowestLevel) {
   b.AddToEcFtbiPrDic(94, "4_5");
   b.AddToEcFtbiPrDic(97, "6_7");
   for (const char* key : {"1_2", "4_5", "6_7"}) b.AssignToFtbiWvDic(88, key);
-  EXPECT_EQ(b.FinalMoveCandidates(), std::vector<std::string>{"4_5"});
+  EXPECT_EQ(b.FinalMoveCandidates(), std::vector<MoveKey>{"4_5"});
 }
 
 TEST(AiBookkeeping, HopFallbackListsEveryHopOfTheExcludedStones) {
@@ -77,7 +77,7 @@ TEST(AiBookkeeping, HopFallbackListsEveryHopOfTheExcludedStones) {
       b.AssignToFtbiWvDic(91, AiBookkeeping::MoveKey(f, t));
     }
   }
-  EXPECT_EQ(b.FinalHopCandidates(empty), (std::vector<std::string>{"0_1", "0_2", "5_1", "5_2"}));
+  EXPECT_EQ(b.FinalHopCandidates(empty), (std::vector<MoveKey>{"0_1", "0_2", "5_1", "5_2"}));
 }
 
 TEST(AiBookkeeping, TraceRecordsOffersWeightsAndExclusionsInOrder) {

@@ -1,17 +1,23 @@
 #pragma once
-// How the computer's rules act: they offer candidates (points, or move keys "from_to") at
+// How the computer's rules act: they offer candidates (points, or moves "from_to") at
 // priorities, add weight to them and exclude them up to a level. Only the candidates at the
 // highest admitted priority stay listed; the final choice keeps those of the greatest weight.
 // When every offer was refused, the candidates of the lowest exclusion level stand in.
 #include <string>
 #include <vector>
 
+#include "Play/BoardTopology.h"
+#include "Play/MoveKey.h"
 #include "Play/OrderedMap.h"
 
 namespace morris {
 
 class AiBookkeeping {
  public:
+  using MoveKey = morris::MoveKey;
+  using PointTable = OrderedMap<int, int, kPointCount>;
+  using MoveTable = OrderedMap<MoveKey, int, MoveKey::kCodeCount>;
+
   // Empties the working state before a choice.
   void ResetAiWorkingState();
 
@@ -19,35 +25,41 @@ class AiBookkeeping {
   void AssignToBiWvDic(int pPr, int pFbi);
   void AssignToTempListF_T2(int pPr, int pFbi, int pTbi);
   void AssignToTempListF_T3(int pPr, int pFbi, int pTbi);
-  void AssignToFtbiWvDic(int pPr, const std::string& pFt);
+  void AssignToFtbiWvDic(int pPr, MoveKey pFt);
   void AddToEcBiPrDic(int pPr, int pBi);
-  void AddToEcFtbiPrDic(int pPr, const std::string& pFt);
+  void AddToEcFtbiPrDic(int pPr, MoveKey pFt);
 
   // The final lists before the random draw.
   const std::vector<int>& FinalPointCandidates();
-  const std::vector<std::string>& FinalMoveCandidates();
-  const std::vector<std::string>& FinalHopCandidates(const std::vector<int>& emptyPoints);
+  const std::vector<MoveKey>& FinalMoveCandidates();
+  const std::vector<MoveKey>& FinalHopCandidates(const std::vector<int>& emptyPoints);
 
-  static std::string MoveKey(int pFbi, int pTbi);
   // The two points of a move key.
-  static std::pair<int, int> SplitMoveKey(const std::string& key);
+  static std::pair<int, int> SplitMoveKey(MoveKey key) { return {key.from(), key.to()}; }
 
   int iPr = 0;
   std::vector<int> tempList;
   std::vector<int> tempListF;
-  std::vector<std::string> tempListF_T;
-  OrderedMap<int, int> biWvDic;
-  OrderedMap<std::string, int> ftbiWvDic;
-  OrderedMap<int, int> ecBiPrDic;
-  OrderedMap<std::string, int> ecFtbiPrDic;
+  std::vector<MoveKey> tempListF_T;
+  PointTable biWvDic;
+  MoveTable ftbiWvDic;
+  PointTable ecBiPrDic;
+  MoveTable ecFtbiPrDic;
   std::vector<int> tmLt;
-  // When set, every offer, weight and exclusion is written here as it happens.
+  // When set, every offer, weight and exclusion is written here as it happens; without it no
+  // line is even put together.
   std::vector<std::string>* aiTrace = nullptr;
 
  private:
   template <class Key>
-  void Admit(std::vector<Key>& listed, int pPr, const Key& candidate);
-  void Trace(const std::string& line);
+  void Admit(std::vector<Key>& listed, int pPr, Key candidate);
+  template <class Key>
+  void Trace(const char* what, Key key, const char* how, int pPr) {
+    if (aiTrace) WriteTrace(what, Describe(key), how, pPr);
+  }
+  void WriteTrace(const char* what, const std::string& subject, const char* how, int pPr);
+  static std::string Describe(int point) { return std::to_string(point); }
+  static std::string Describe(MoveKey key) { return key.Text(); }
 };
 
 }  // namespace morris

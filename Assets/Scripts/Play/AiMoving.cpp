@@ -15,11 +15,11 @@ void PlaySceneManager::OfferSteppingRules() {
   const bool humanMillNext = humanSteps ? Is_AnywhereEmpty_TwoEqualPBc_AdjacentEqualPBc(human)
                                         : humanHops && Is_AnywhereEmpty_TwoEqualPBc(human);
   for (int k = 0; k < kPointCount; ++k) {
-    if (BlockColorAt(k) == own && IsNotEmpty_AdjacentEmpty(k)) tempList.push_back(k);
+    if (ColorAt(k) == own && IsNotEmpty_AdjacentEmpty(k)) tempList.push_back(k);
   }
   for (int f : tempList) {
     for (int t : Get_AdjacentEmptyIndexList(f)) {
-      const std::string key = MoveKey(f, t);
+      const MoveKey key(f, t);
       if (humanSteps && Ift_AllAnywhereEqualPBc__NoAdjacentEmpty(f, t, human)) {
         AssignToTempListF_T2(99, f, t);
       }
@@ -70,7 +70,7 @@ void PlaySceneManager::OfferHoppingRules(const std::vector<int>& emptyPoints) {
   const bool humanSteps = meStep == 2;
   const bool humanHops = meStep == 3;
   for (int k = 0; k < kPointCount; ++k) {
-    if (BlockColorAt(k) == own) tempList.push_back(k);
+    if (ColorAt(k) == own) tempList.push_back(k);
   }
   for (int f : tempList) {
     for (int t : emptyPoints) {

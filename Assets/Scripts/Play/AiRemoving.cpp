@@ -8,7 +8,7 @@ void PlaySceneManager::OfferRemovalOutsideMillsRules() {
   const byte human = meBlockColor;
   const bool humanPlacing = meStep == 1;
   for (int k = 0; k < kPointCount; ++k) {
-    if (BlockColorAt(k) == human && !IsNotEmpty_TwoEqualBc(k, false)) tempList.push_back(k);
+    if (ColorAt(k) == human && !IsNotEmpty_TwoEqualBc(k, false)) tempList.push_back(k);
   }
   for (int x : tempList) {
     if (IsNotEmpty_AdjacentEqualBc__TwoEqualBc__NoNotEqualBc(x)) AddToEcBiPrDic(99, x);
@@ -37,7 +37,7 @@ void PlaySceneManager::OfferRemovalOutsideMillsRules() {
 
 void PlaySceneManager::OfferRemovalFromMillsRules() {
   for (int k = 0; k < kPointCount; ++k) {
-    if (BlockColorAt(k) == meBlockColor) tempList.push_back(k);
+    if (ColorAt(k) == meBlockColor) tempList.push_back(k);
   }
   for (int x : tempList) {
     if (IsNotEmpty_TwoEqualBc_AdjacentEqualBc(x)) AddToEcBiPrDic(99, x);

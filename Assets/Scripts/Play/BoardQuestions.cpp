@@ -7,7 +7,7 @@ bool BoardQuestions::IsNotEmpty_AdjacentEmpty(int pBi) const {
 }
 
 bool BoardQuestions::IsNotEmpty_TwoEqualBc(int pBi) const {
-  return !IsEmpty(pBi) && Is_TwoEqualPBc(pBi, BlockColorAt(pBi));
+  return !IsEmpty(pBi) && Is_TwoEqualPBc(pBi, ColorAt(pBi));
 }
 
 bool BoardQuestions::IsNotEmpty_AdjacentEmptyPTbi(int pBi, int pTbi) const {

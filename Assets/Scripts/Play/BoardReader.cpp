@@ -2,6 +2,11 @@
 
 namespace morris {
 
+BoardReader::Snapshot::Snapshot(BoardReader& board) : board_(board) {
+  for (int k = 0; k < kPointCount; ++k) colors_[std::size_t(k)] = board.BlockColorAt(k);
+  board_.snapshot_ = colors_.data();
+}
+
 void BoardReader::FillIndexTables() {
   for (int k = 0; k < kPointCount; ++k) {
     std::vector<int> neighbours;

@@ -1,5 +1,5 @@
 #pragma once
-// The board as every question sees it: the colour on each point, read through BlockColorAt, and
+// The board as every question sees it: the colour on each point, read through ColorAt, and
 // the neighbour and line tables. The questions are stacked on it one group per class, ending in
 // BoardQuestions, which the play screen inherits.
 #include <algorithm>
@@ -28,6 +28,24 @@ class BoardReader {
   // Colour of the stone on point pBi: 0 when the point is empty, else 1 or 2.
   virtual byte BlockColorAt(int pBi) const = 0;
 
+  // While one lives, the questions read a copy of every point's colour taken when it began
+  // instead of asking BlockColorAt: one computer choice asks thousands of them of a board that
+  // stands still meanwhile.
+  class Snapshot {
+   public:
+    explicit Snapshot(BoardReader& board);
+    ~Snapshot() { board_.snapshot_ = nullptr; }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+   private:
+    BoardReader& board_;
+    std::array<byte, kPointCount> colors_;
+  };
+
+  // The colour on pBi as the questions read it.
+  byte ColorAt(int pBi) const { return snapshot_ ? snapshot_[pBi] : BlockColorAt(pBi); }
+
   // Neighbours of each point, ascending.
   std::vector<std::vector<int>> adjacentIndexList;
   // [0][k]: the other two points of k's horizontal line; [1][k]: of its vertical line.
@@ -36,7 +54,7 @@ class BoardReader {
   // Fills both tables from the board topology; expects lineIndexLtLt to hold two empty lists.
   void FillIndexTables();
 
-  bool IsEmpty(int pBi) const { return BlockColorAt(pBi) == 0; }
+  bool IsEmpty(int pBi) const { return ColorAt(pBi) == 0; }
 
  protected:
   // The partners of p on line 0 (horizontal) or line 1 (vertical).
@@ -75,6 +93,9 @@ class BoardReader {
 
   // The list forms never repeat a point and keep what the caller put first.
   static void AppendNew(std::vector<int>& pLt, int q);
+
+ private:
+  const byte* snapshot_ = nullptr;
 };
 
 }  // namespace morris

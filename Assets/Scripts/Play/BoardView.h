@@ -11,11 +11,11 @@ class BoardView {
   static BoardView Now(const BoardReader& board) { return {board, kNoPoint, kNoPoint, 0}; }
   // The stone on `from` has gone to `to`.
   static BoardView AfterMove(const BoardReader& board, int from, int to) {
-    return {board, from, to, board.BlockColorAt(from)};
+    return {board, from, to, board.ColorAt(from)};
   }
   // The stone on `from` stands on `to` as well: it has arrived but not yet left.
   static BoardView WithArrival(const BoardReader& board, int from, int to) {
-    return {board, kNoPoint, to, board.BlockColorAt(from)};
+    return {board, kNoPoint, to, board.ColorAt(from)};
   }
   // One more stone, of colour c, stands on p.
   static BoardView WithStone(const BoardReader& board, int p, byte c) {
@@ -25,7 +25,7 @@ class BoardView {
   byte ColorAt(int q) const {
     if (q == filled_) return filledColor_;
     if (q == vacated_) return 0;
-    return board_.BlockColorAt(q);
+    return board_.ColorAt(q);
   }
   bool IsEmpty(int q) const { return ColorAt(q) == 0; }
   // No point holds colour 0, and an empty point holds neither c nor another colour.

@@ -167,7 +167,7 @@ bool HypotheticalMoves::Ift_AllAnywhereEqualPBc__NoAdjacentEmpty(int pFbi, int p
 }
 
 bool HypotheticalMoves::IsNotEmpty_AdjacentEmpty__TwoEqualPBc(int pBi) const {
-  const byte color = BlockColorAt(pBi);
+  const byte color = ColorAt(pBi);
   return color != 0 &&
          AnyNeighbour(pBi, {}, [&](int n) { return Iftt_TwoEqualPBc(pBi, n, color); });
 }

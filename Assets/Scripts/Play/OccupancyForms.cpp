@@ -3,33 +3,33 @@
 namespace morris {
 
 bool OccupancyForms::IsNotEmpty_TwoEqualBc_AdjacentEqualBc(int pBi) const {
-  return !IsEmpty(pBi) && Is_TwoEqualPBc_AdjacentEqualPBc(pBi, BlockColorAt(pBi));
+  return !IsEmpty(pBi) && Is_TwoEqualPBc_AdjacentEqualPBc(pBi, ColorAt(pBi));
 }
 
 bool OccupancyForms::IsNotEmpty_OneEmptyOneEqualBc(int pBi) const {
-  return !IsEmpty(pBi) && Is_OneEmptyOneEqualPBc(pBi, BlockColorAt(pBi));
+  return !IsEmpty(pBi) && Is_OneEmptyOneEqualPBc(pBi, ColorAt(pBi));
 }
 
 bool OccupancyForms::IsNotEmpty_TwoEmpty__OneEmptyOneEqualBc(int pBi) const {
-  return !IsEmpty(pBi) && Is_TwoEmpty__OneEmptyOneEqualPBc(pBi, BlockColorAt(pBi));
+  return !IsEmpty(pBi) && Is_TwoEmpty__OneEmptyOneEqualPBc(pBi, ColorAt(pBi));
 }
 
 bool OccupancyForms::IsNotEmpty_TwoEmpty__TwoEmpty___OneEmptyOneEqualBc(int pBi) const {
-  return !IsEmpty(pBi) && Is_TwoEmpty__TwoEmpty___OneEmptyOneEqualPBc(pBi, BlockColorAt(pBi));
+  return !IsEmpty(pBi) && Is_TwoEmpty__TwoEmpty___OneEmptyOneEqualPBc(pBi, ColorAt(pBi));
 }
 
 bool OccupancyForms::IsNotEmpty_TwoEmpty__OneEmptyOneEqualBc_TwoEmpty__OneEmptyOneEqualBc(
     int pBi) const {
   return !IsEmpty(pBi) &&
-         Is_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(pBi, BlockColorAt(pBi));
+         Is_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(pBi, ColorAt(pBi));
 }
 
 bool OccupancyForms::IsNotEmpty_AdjacentEqualBc__TwoEqualBc__NoNotEqualBc(int pBi) const {
-  return !IsEmpty(pBi) && Is_AdjacentEqualPBc__TwoEqualPBc__NoNotEqualPBc(pBi, BlockColorAt(pBi));
+  return !IsEmpty(pBi) && Is_AdjacentEqualPBc__TwoEqualPBc__NoNotEqualPBc(pBi, ColorAt(pBi));
 }
 
 bool OccupancyForms::IsNotEmpty_OneEmptyOneEqualPBc__1AdjacentEqualPBc(int pBi) const {
-  const byte color = BlockColorAt(pBi);
+  const byte color = ColorAt(pBi);
   if (color == 0) return false;
   const BoardView now = Now();
   return AnyLine(pBi, {}, [&](const PointPair& xy) {
@@ -40,7 +40,7 @@ bool OccupancyForms::IsNotEmpty_OneEmptyOneEqualPBc__1AdjacentEqualPBc(int pBi) 
 }
 
 bool OccupancyForms::IsNotEmpty_AdjacentNotEqualBc__TwoNotEqualBc(int pBi) const {
-  const byte color = BlockColorAt(pBi);
+  const byte color = ColorAt(pBi);
   if (color == 0) return false;
   const BoardView now = Now();
   return AnyNeighbour(pBi, {}, [&](int a) {

@@ -8,6 +8,14 @@ namespace morris {
 namespace {
 // A computer stone that cannot step loses the game as a blockade would.
 constexpr float kBlockedComputerDelay = 0.5f;
+
+// The final moves as the tools and the draw take them.
+std::vector<std::string> MoveTexts(const std::vector<MoveKey>& keys) {
+  std::vector<std::string> texts;
+  for (MoveKey key : keys) texts.push_back(key.Text());
+  return texts;
+}
+
 }  // namespace
 
 void PlaySceneManager::ProcessAi(float pWs) {
@@ -15,6 +23,7 @@ void PlaySceneManager::ProcessAi(float pWs) {
 }
 
 PlaySceneManager::AiChoice PlaySceneManager::ChooseAiAction() {
+  const Snapshot still(*this);
   ResetAiWorkingState();
   AiChoice choice;
   if (opponentStep == 1 && opponentRemoveStep == 0) {
@@ -30,11 +39,11 @@ PlaySceneManager::AiChoice PlaySceneManager::ChooseAiAction() {
     std::vector<int> emptyPoints = Get_AnywhereEmptyIndexList();
     OfferHoppingRules(emptyPoints);
     choice.kind = AiChoice::Kind::kHop;
-    choice.moves = FinalHopCandidates(emptyPoints);
+    choice.moves = MoveTexts(FinalHopCandidates(emptyPoints));
   } else if (opponentStep == 2) {
     OfferSteppingRules();
     choice.kind = AiChoice::Kind::kMove;
-    choice.moves = FinalMoveCandidates();
+    choice.moves = MoveTexts(FinalMoveCandidates());
   }
   return choice;
 }
