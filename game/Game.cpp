@@ -32,7 +32,8 @@ std::string FontDirectory() {
   return directory;
 }
 
-// A file in the game's data folder: the one the command line names, else the user's.
+// A file in the game's data folder: the one the command line names, else the user's. The
+// preference store, made first, makes the folder, or plays on in memory when it cannot.
 std::string DataFile(const std::string& dataDirectory, const std::string& name) {
   std::string directory = dataDirectory;
   if (directory.empty()) {
@@ -40,7 +41,6 @@ std::string DataFile(const std::string& dataDirectory, const std::string& name) 
     directory = user ? user : ".";
     SDL_free(user);
   }
-  std::filesystem::create_directories(directory);
   return (std::filesystem::path(directory) / name).string();
 }
 

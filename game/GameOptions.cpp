@@ -40,6 +40,8 @@ GameOptions ParseGameOptions(int argc, const char* const* argv) {
     if (name == "--script") {
       options.script = value;
     } else if (name == "--data") {
+      // Empty stands for the user's own folder, which a test run must never touch.
+      if (value.empty()) throw UsageError("--data: expected a folder, got an empty name");
       options.dataDirectory = value;
     } else if (name == "--size") {
       ParseSize(value, options);

@@ -1,14 +1,15 @@
 #include "platform/sdl/SqlitePrefs.h"
 
-#include <filesystem>
 #include <iostream>
-#include <system_error>
+#include <utility>
+
+#include "platform/sdl/StoreFiles.h"
+#include "platform/sdl/StoreSalvage.h"
 
 namespace platform::sdl {
 
 namespace {
 
-constexpr int kBusyWaitMilliseconds = 2000;
 constexpr const char* kInMemory = ":memory:";
 
 // No declared type on value: SQLite then stores ints and texts exactly as given.
@@ -18,70 +19,75 @@ constexpr const char* kSchema =
     "  value NOT NULL"
     ") WITHOUT ROWID";
 
-PrefValue ReadValue(const SqliteStatement& row, int column) {
-  if (row.ColumnType(column) == SQLITE_INTEGER) return row.ColumnInt(column);
-  return row.ColumnText(column);
-}
-
-std::string FreeAsidePath(const std::string& path) {
-  std::string candidate = path + ".damaged";
-  for (int n = 2; std::filesystem::exists(candidate); ++n) {
-    candidate = path + ".damaged-" + std::to_string(n);
-  }
-  return candidate;
-}
-
 }  // namespace
 
-SqlitePrefs::SqlitePrefs(std::string path) : path_(std::move(path)) {
-  std::string reason = Open(path_);
-  if (reason.empty()) return;
-  SetAside();
-  if (damaged() && Open(path_).empty()) {
-    Report("preferences: the store " + path_ + " could not be read (" + reason +
-           "); it was moved to " + setAsidePath_ + " and the game starts with defaults");
-    return;
+SqlitePrefs::SqlitePrefs(std::string path, std::chrono::milliseconds busyWait)
+    : path_(std::move(path)), busyWait_(busyWait) {
+  StoreVerdict verdict = CheckStorePath(path_);
+  if (verdict.ready()) verdict = Open(path_);
+  if (verdict.ready()) return;
+  Entries readable = ReadableEntries(path_);
+  if (verdict.kind == StoreVerdict::Kind::kDamaged) {
+    Replace(verdict.reason, readable);
+  } else {
+    KeepInMemory(verdict.reason, readable);
   }
-  Open(kInMemory);
-  Report("preferences: no usable store at " + path_ + " (" + reason +
-         "); this run keeps its preferences in memory");
 }
 
 SqlitePrefs::~SqlitePrefs() { Close(); }
 
-std::string SqlitePrefs::Open(const std::string& where) {
+StoreVerdict SqlitePrefs::Open(const std::string& where) {
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  std::string error;
-  if (sqlite3_open_v2(where.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    error = LastError();
-  } else {
-    sqlite3_busy_timeout(db_, kBusyWaitMilliseconds);
-    error = Prepare();
-  }
-  if (!error.empty()) Close();
-  return error;
+  StoreVerdict verdict = sqlite3_open_v2(where.c_str(), &db_, flags, nullptr) == SQLITE_OK
+                             ? Prepare()
+                             : VerdictOnFailure(db_);
+  if (!verdict.ready()) Close();
+  return verdict;
 }
 
-std::string SqlitePrefs::Prepare() {
+StoreVerdict SqlitePrefs::Prepare() {
+  sqlite3_busy_timeout(db_, int(busyWait_.count()));
   if (sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return LastError();
+    return VerdictOnFailure(db_);
   }
-  SqliteStatement check(db_, "PRAGMA quick_check");
-  if (!check.ok() || check.Step() != SQLITE_ROW) return LastError();
-  if (check.ColumnText(0) != "ok") return "integrity check: " + check.ColumnText(0);
-  check = {};
-  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return LastError();
-  select_ = SqliteStatement(db_, "SELECT value FROM prefs WHERE key = ?1");
-  selectAll_ = SqliteStatement(db_, "SELECT key, value FROM prefs ORDER BY key");
-  upsert_ = SqliteStatement(db_,
-                            "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                            "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-  begin_ = SqliteStatement(db_, "BEGIN IMMEDIATE");
-  commit_ = SqliteStatement(db_, "COMMIT");
-  rollback_ = SqliteStatement(db_, "ROLLBACK");
-  bool prepared = select_.ok() && selectAll_.ok() && upsert_.ok() && begin_.ok() && commit_.ok() &&
-                  rollback_.ok();
-  return prepared ? "" : LastError();
+  StoreVerdict content = CheckContent();
+  if (!content.ready()) return content;
+  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return VerdictOnFailure(db_);
+  }
+  const std::pair<SqliteStatement*, const char*> statements[] = {
+      {&select_, "SELECT value FROM prefs WHERE key = ?1"},
+      {&selectAll_, "SELECT key, value FROM prefs ORDER BY key"},
+      {&upsert_,
+       "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+       "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"}};
+  for (const auto& [statement, sql] : statements) {
+    *statement = SqliteStatement(db_, sql);
+    if (!statement->ok()) return VerdictOnFailure(db_);
+  }
+  return {};
+}
+
+// Sound pages, and either no tables yet or ours among them.
+StoreVerdict SqlitePrefs::CheckContent() {
+  SqliteStatement check(db_, "PRAGMA quick_check(1)");
+  if (!check.ok() || check.Step() != SQLITE_ROW) return VerdictOnFailure(db_);
+  std::string result = check.ColumnText(0);
+  // The first line only names the database.
+  if (result != "ok") {
+    return StoreVerdict::Damaged("integrity check: " + result.substr(result.rfind('\n') + 1));
+  }
+  SqliteStatement tables(db_,
+                         "SELECT count(*), count(*) FILTER (WHERE name = 'prefs') "
+                         "FROM sqlite_schema WHERE type = 'table'");
+  if (!tables.ok() || tables.Step() != SQLITE_ROW) return VerdictOnFailure(db_);
+  if (tables.ColumnInt(0) > 0 && tables.ColumnInt(1) == 0) {
+    return StoreVerdict::Damaged("it holds only tables that are not ours");
+  }
+  return {};
 }
 
 void SqlitePrefs::Close() {
@@ -95,14 +101,42 @@ void SqlitePrefs::Close() {
   db_ = nullptr;
 }
 
-void SqlitePrefs::SetAside() {
-  if (!std::filesystem::exists(path_)) return;
-  std::string aside = FreeAsidePath(path_);
-  std::error_code error;
-  std::filesystem::rename(path_, aside, error);
-  // The journal belongs to the damaged file; left behind it would be replayed into the new one.
-  std::filesystem::rename(path_ + "-journal", aside + "-journal", error);
-  if (!std::filesystem::exists(path_)) setAsidePath_ = aside;
+void SqlitePrefs::Replace(const std::string& reason, const Entries& readable) {
+  std::string fresh = path_ + ".new";
+  std::string failure = WriteFreshStore(fresh, readable);
+  std::string aside = failure.empty() ? ReplaceDamagedStore(path_, fresh) : "";
+  if (aside.empty() || !Open(path_).ready()) {
+    RemoveStoreFile(fresh);
+    KeepInMemory(
+        reason + "; no fresh store can take its place" + (failure.empty() ? "" : ": " + failure),
+        readable);
+    return;
+  }
+  setAsidePath_ = aside;
+  Report("preferences: the store " + path_ + " is damaged (" + reason + "); it was moved to " +
+         aside +
+         (readable.empty() ? " and the game starts with defaults"
+                           : " and the " + std::to_string(readable.size()) +
+                                 " entries that could be read were kept"));
+}
+
+std::string SqlitePrefs::WriteFreshStore(const std::string& fresh, const Entries& entries) {
+  // A fresh store left by a run that stopped midway, journal and all, is no use.
+  RemoveStoreFile(fresh);
+  StoreVerdict opened = Open(fresh);
+  std::string failure = opened.ready() ? WriteAll(entries) : opened.reason;
+  Close();
+  return failure;
+}
+
+void SqlitePrefs::KeepInMemory(const std::string& reason, const Entries& readable) {
+  Open(kInMemory);
+  WriteAll(readable);
+  Report("preferences: the store " + path_ + " cannot be used (" + reason +
+         "); this run keeps its preferences in memory" +
+         (readable.empty() ? ""
+                           : ", starting from the " + std::to_string(readable.size()) +
+                                 " entries that could be read"));
 }
 
 void SqlitePrefs::Report(const std::string& message) const {
@@ -111,7 +145,9 @@ void SqlitePrefs::Report(const std::string& message) const {
   std::cerr << "morris: " << message << "\n";
 }
 
-std::string SqlitePrefs::LastError() const { return db_ ? sqlite3_errmsg(db_) : "cannot open"; }
+void SqlitePrefs::ReportFailedWrite(const std::string& reason) {
+  if (!reason.empty()) Report("preferences: a write to " + path_ + " failed (" + reason + ")");
+}
 
 int SqlitePrefs::GetInt(const std::string& key) const {
   select_.Bind(1, key);
@@ -138,11 +174,11 @@ bool SqlitePrefs::HasKey(const std::string& key) const {
   return found;
 }
 
-bool SqlitePrefs::Run(SqliteStatement& statement) {
+std::string SqlitePrefs::Run(SqliteStatement& statement) {
   bool done = statement.Step() == SQLITE_DONE;
+  std::string failure = done ? "" : FailureReason(db_);
   statement.Reset();
-  if (!done) Report("preferences: a write to " + path_ + " failed (" + LastError() + ")");
-  return done;
+  return failure;
 }
 
 void SqlitePrefs::Put(const std::string& key, const PrefValue& value) {
@@ -152,31 +188,33 @@ void SqlitePrefs::Put(const std::string& key, const PrefValue& value) {
 
 void SqlitePrefs::SetInt(const std::string& key, int value) {
   Put(key, value);
-  Run(upsert_);
+  ReportFailedWrite(Run(upsert_));
 }
 
 void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
   Put(key, value);
-  Run(upsert_);
+  ReportFailedWrite(Run(upsert_));
 }
 
 void SqlitePrefs::SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) {
-  if (!Run(begin_)) return;
-  for (const auto& [key, value] : entries) {
-    Put(key, value);
-    if (!Run(upsert_)) {
-      Run(rollback_);
-      return;
-    }
+  ReportFailedWrite(WriteAll(Entries(entries.begin(), entries.end())));
+}
+
+std::string SqlitePrefs::WriteAll(const Entries& entries) {
+  std::string failure = Run(begin_);
+  for (auto entry = entries.begin(); failure.empty() && entry != entries.end(); ++entry) {
+    Put(entry->first, entry->second);
+    failure = Run(upsert_);
   }
-  if (!Run(commit_)) Run(rollback_);
+  if (failure.empty()) failure = Run(commit_);
+  if (!failure.empty()) Run(rollback_);
+  return failure;
 }
 
 std::vector<std::pair<std::string, PrefValue>> SqlitePrefs::All() const {
   std::vector<std::pair<std::string, PrefValue>> all;
-  while (selectAll_.Step() == SQLITE_ROW) {
-    all.emplace_back(selectAll_.ColumnText(0), ReadValue(selectAll_, 1));
-  }
+  while (selectAll_.Step() == SQLITE_ROW)
+    all.emplace_back(selectAll_.ColumnText(0), selectAll_.ColumnValue(1));
   selectAll_.Reset();
   return all;
 }

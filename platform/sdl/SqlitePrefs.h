@@ -3,23 +3,30 @@
 // string stays a string, even "42"); every write is committed with full sync before the call
 // returns, so a crash loses nothing written; a batch is one transaction, all or nothing.
 //
-// A file that is not a sound store of ours (garbage, a torn database, a foreign table) is
-// moved aside next to it as "<file>.damaged" (or ".damaged-2", ...) and the game starts on an
-// empty store. The first problem of a run is written once to stderr and kept in problem(), so
-// the game could tell the player. If no store can be written at all, the run keeps its
-// preferences in memory.
+// A file that is not a sound store of ours (garbage, a torn or damaged database, only tables
+// that are not ours) has what can still be read copied into a fresh store, which takes its
+// place; the damaged file is kept next to it as "<file>.damaged" (or ".damaged-2", ...). A store
+// that cannot be used now (another program holds it locked past the wait, a full disk, a folder
+// that cannot be made or written, a dangling link) is left as it is: this run keeps its
+// preferences in memory, starting from what could be read. The first problem of a run is
+// written once to stderr, on one line, and kept in problem(), so the game could tell the player.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/Prefs.h"
 #include "platform/sdl/SqliteStatement.h"
+#include "platform/sdl/StoreVerdict.h"
 
 namespace platform::sdl {
 
 class SqlitePrefs : public Prefs {
  public:
-  explicit SqlitePrefs(std::string path);
+  // How long a store another program holds locked is waited for, at start and on each write.
+  static constexpr std::chrono::milliseconds kBusyWait{3000};
+
+  explicit SqlitePrefs(std::string path, std::chrono::milliseconds busyWait = kBusyWait);
   ~SqlitePrefs() override;
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
@@ -32,26 +39,35 @@ class SqlitePrefs : public Prefs {
   void SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) override;
   std::vector<std::pair<std::string, PrefValue>> All() const override;
 
-  // The store found at start could not be used and was moved to setAsidePath().
+  // The store found at start was damaged and was moved to setAsidePath().
   bool damaged() const { return !setAsidePath_.empty(); }
   const std::string& setAsidePath() const { return setAsidePath_; }
   // The first thing that went wrong in this run, empty when nothing did.
   const std::string& problem() const { return problem_; }
 
  private:
-  // Opens and checks the store at `where`: empty when it is ready, else why it is not (and
-  // it is closed again).
-  std::string Open(const std::string& where);
-  std::string Prepare();
+  using Entries = std::vector<std::pair<std::string, PrefValue>>;
+
+  // Opens and checks the store at `where`; unless it is ready, it is closed again.
+  StoreVerdict Open(const std::string& where);
+  StoreVerdict Prepare();
+  StoreVerdict CheckContent();
   void Close();
-  void SetAside();
+  // The damaged store's readable entries go into a fresh store that takes its place.
+  void Replace(const std::string& reason, const Entries& readable);
+  // Empty when the fresh store holds `entries`, else why it does not.
+  std::string WriteFreshStore(const std::string& fresh, const Entries& entries);
+  void KeepInMemory(const std::string& reason, const Entries& readable);
   void Report(const std::string& message) const;
-  std::string LastError() const;
-  // Runs a write statement with its values bound; reports a failure.
-  bool Run(SqliteStatement& statement);
+  void ReportFailedWrite(const std::string& reason);
+  // Runs a write statement with its values bound: empty when it worked, else why not.
+  std::string Run(SqliteStatement& statement);
   void Put(const std::string& key, const PrefValue& value);
+  // One transaction, every entry or none: empty when it worked, else why not.
+  std::string WriteAll(const Entries& entries);
 
   std::string path_;
+  std::chrono::milliseconds busyWait_;
   std::string setAsidePath_;
   mutable std::string problem_;
   sqlite3* db_ = nullptr;

@@ -44,4 +44,9 @@ std::string SqliteStatement::ColumnText(int column) const {
   return text ? std::string(reinterpret_cast<const char*>(text), std::size_t(bytes)) : "";
 }
 
+PrefValue SqliteStatement::ColumnValue(int column) const {
+  if (ColumnType(column) == SQLITE_INTEGER) return ColumnInt(column);
+  return ColumnText(column);
+}
+
 }  // namespace platform::sdl

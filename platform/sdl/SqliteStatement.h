@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/Prefs.h"
+
 namespace platform::sdl {
 
 class SqliteStatement {
@@ -28,6 +30,8 @@ class SqliteStatement {
   int ColumnType(int column) const { return sqlite3_column_type(statement_, column); }
   int ColumnInt(int column) const { return sqlite3_column_int(statement_, column); }
   std::string ColumnText(int column) const;
+  // An int column as an int, anything else as text.
+  PrefValue ColumnValue(int column) const;
 
  private:
   sqlite3_stmt* statement_ = nullptr;

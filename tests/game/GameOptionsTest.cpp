@@ -42,5 +42,11 @@ TEST(GameOptions, Faulty_RefusedWithUsageError) {
   }
 }
 
+// Empty would mean the user's own store, which a run given a folder must never touch.
+TEST(GameOptions, EmptyDataFolder_RefusedWithUsageError) {
+  EXPECT_THROW(Parse({"--data", ""}), UsageError);
+  EXPECT_THROW(Parse({"--script", "a.script", "--data", ""}), UsageError);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,13 +1,12 @@
 // The SQLite preference store: types, durability across reopening, all-or-nothing batches,
-// and damaged stores set aside with one report.
+// and damaged stores set aside with one report of one line that names the reason.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
+#include "PrefsFolder.h"
 #include "platform/sdl/SqlitePrefs.h"
 
 namespace platform::sdl {
@@ -16,26 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using Entries = std::vector<std::pair<std::string, PrefValue>>;
 
-class SqlitePrefsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    directory_ = fs::temp_directory_path() /
-                 ("morris-prefs-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
-  }
-  void TearDown() override { fs::remove_all(directory_); }
-
-  std::string File() const { return (directory_ / "prefs.db").string(); }
-
-  fs::path directory_;
-};
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+class SqlitePrefsTest : public PrefsFolderTest {};
 
 TEST_F(SqlitePrefsTest, Values_KeepTheirTypes) {
   SqlitePrefs prefs(File());
@@ -103,7 +83,7 @@ TEST_F(SqlitePrefsTest, BatchFailingMidway_WritesNothingAndStoreStaysUsable) {
 }
 
 // Ways a store can be found damaged; each leaves `path` holding something that is no store.
-enum class Damage { kGarbage, kTorn, kForeignTable, kDirectory };
+enum class Damage { kGarbage, kTorn, kForeignTable, kOtherTablesOnly, kDirectory };
 
 void MakeDamaged(Damage damage, const std::string& path) {
   switch (damage) {
@@ -126,32 +106,36 @@ void MakeDamaged(Damage damage, const std::string& path) {
       sqlite3_close(db);
       break;
     }
+    case Damage::kOtherTablesOnly:
+      Exec(path, "CREATE TABLE scores (name TEXT); INSERT INTO scores VALUES ('someone else')");
+      break;
     case Damage::kDirectory:
       fs::create_directories(fs::path(path) / "inside");
       break;
   }
 }
 
-std::string DamageName(Damage damage) {
-  switch (damage) {
-    case Damage::kGarbage:
-      return "Garbage";
-    case Damage::kTorn:
-      return "Torn";
-    case Damage::kForeignTable:
-      return "ForeignTable";
-    case Damage::kDirectory:
-      return "Directory";
-  }
-  return "";
-}
+// A way of damage, its test name and what the report must name as the reason.
+struct DamageCase {
+  Damage damage;
+  std::string name;
+  std::string reason;
+};
 
-void PrintTo(Damage damage, std::ostream* os) { *os << DamageName(damage); }
+void PrintTo(const DamageCase& damage, std::ostream* os) { *os << damage.name; }
 
-class DamagedStore : public SqlitePrefsTest, public ::testing::WithParamInterface<Damage> {};
+const DamageCase kDamages[] = {
+    {Damage::kGarbage, "Garbage", "file is not a database"},
+    {Damage::kTorn, "Torn", "malformed"},
+    {Damage::kForeignTable, "ForeignTable", "no such column: value"},
+    {Damage::kOtherTablesOnly, "OtherTablesOnly", "only tables that are not ours"},
+    {Damage::kDirectory, "Directory", "a folder"},
+};
+
+class DamagedStore : public SqlitePrefsTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedStore, Opened_SetAsideReportedOnceAndStartsWithDefaults) {
-  MakeDamaged(GetParam(), File());
+  MakeDamaged(GetParam().damage, File());
   bool wasFile = fs::is_regular_file(File());
   std::string original = wasFile ? ReadBytes(File()) : "";
 
@@ -163,6 +147,8 @@ TEST_P(DamagedStore, Opened_SetAsideReportedOnceAndStartsWithDefaults) {
     EXPECT_TRUE(prefs.All().empty());
     prefs.SetInt("AudioOnOff", 1);
     EXPECT_NE(prefs.problem().find(prefs.setAsidePath()), std::string::npos);
+    EXPECT_NE(prefs.problem().find(GetParam().reason), std::string::npos) << prefs.problem();
+    EXPECT_EQ(prefs.problem().find("not an error"), std::string::npos) << prefs.problem();
     if (wasFile) {
       EXPECT_EQ(ReadBytes(prefs.setAsidePath()), original);
     }
@@ -175,10 +161,8 @@ TEST_P(DamagedStore, Opened_SetAsideReportedOnceAndStartsWithDefaults) {
   EXPECT_EQ(reopened.GetInt("AudioOnOff"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(SqlitePrefs, DamagedStore,
-                         ::testing::Values(Damage::kGarbage, Damage::kTorn, Damage::kForeignTable,
-                                           Damage::kDirectory),
-                         [](const auto& info) { return DamageName(info.param); });
+INSTANTIATE_TEST_SUITE_P(SqlitePrefs, DamagedStore, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SqlitePrefsTest, NoFolderCanHoldStore_KeepsPreferencesInMemory) {
   std::ofstream(directory_ / "plain-file") << "x";
