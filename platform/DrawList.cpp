@@ -69,6 +69,7 @@ void AddUi(const Node& n, const View& view, UiState state, std::vector<DrawComma
       c.borderPixels = float(n.picture->border) * view.PixelsPerCanvasUnit() *
                        std::min(std::abs(n.localScale.x), std::abs(n.localScale.y));
       c.preserveAspect = n.picture->preserveAspect;
+      c.crop = n.picture->crop;
       out.push_back(c);
     }
     if (n.inputField) {

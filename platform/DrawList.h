@@ -27,6 +27,7 @@ struct DrawCommand {
   int border = 0;          // source pixels per edge of a nine-sliced picture
   float borderPixels = 0;  // the same edges on screen
   bool preserveAspect = false;
+  bool crop = false;
   std::string text;
   float fontPixels = 0;
   TextAlign align = TextAlign::kCenter;

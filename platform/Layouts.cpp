@@ -43,6 +43,7 @@ Picture ReadPicture(const json& v) {
   p.size = ReadVec2(v.value("size", json()), p.size);
   p.border = v.value("border", 0);
   p.preserveAspect = v.value("preserveAspect", false);
+  p.crop = v.value("crop", false);
   return p;
 }
 

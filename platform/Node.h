@@ -17,13 +17,15 @@ class Behaviour;
 
 // A picture drawn at the node: in the world its size is in local units, in the UI it fills the
 // node's rectangle. Border > 0 draws it nine-sliced with that many source pixels per edge, each
-// as wide as one canvas unit. With preserveAspect it is fitted into the rectangle, centred.
+// as wide as one canvas unit. With preserveAspect it is fitted into the rectangle, centred; with
+// crop it fills the rectangle in its own shape, centred, and what overflows is cut off.
 struct Picture {
   std::string name;
   Color color;
   Vec2 size{100, 100};
   int border = 0;
   bool preserveAspect = false;
+  bool crop = false;
 };
 
 enum class TextAlign { kCenter, kLeft, kRight };

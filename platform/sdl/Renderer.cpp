@@ -40,6 +40,15 @@ Rect FitKeepingShape(Vec2 size, const Rect& area) {
   return {area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
 }
 
+// The middle part of the texture in the shape of `area`: drawn over the area, it fills it
+// without stretching.
+SDL_Rect CropToShape(Vec2 size, const Rect& area) {
+  if (area.w <= 0 || area.h <= 0) return {0, 0, int(size.x), int(size.y)};
+  float scale = std::max(area.w / size.x, area.h / size.y);
+  int w = int(std::lround(area.w / scale)), h = int(std::lround(area.h / scale));
+  return {(int(size.x) - w) / 2, (int(size.y) - h) / 2, w, h};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const std::string& artDirectory,
@@ -79,6 +88,9 @@ void Renderer::DrawPicture(const DrawCommand& c) {
   Tint(texture, c.color);
   if (c.border > 0) {
     DrawSliced(texture, float(c.border), c.area, c.borderPixels);
+  } else if (c.crop) {
+    SDL_Rect source = CropToShape(TextureSize(texture), c.area);
+    DrawWhole(texture, c.area, c.rotation, &source);
   } else {
     DrawWhole(texture, c.preserveAspect ? FitKeepingShape(TextureSize(texture), c.area) : c.area,
               c.rotation);
@@ -95,11 +107,11 @@ void Renderer::DrawSliced(SDL_Texture* texture, float sourceBorder, const Rect& 
   }
 }
 
-void Renderer::DrawWhole(SDL_Texture* texture, const Rect& area, float rotation) {
+void Renderer::DrawWhole(SDL_Texture* texture, const Rect& area, float rotation,
+                         const SDL_Rect* source) {
   SDL_FRect target = ToSdl(area);
   // Angles turn counter-clockwise on screen, SDL's clockwise.
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -double(rotation), nullptr,
-                    SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer_, texture, source, &target, -double(rotation), nullptr, SDL_FLIP_NONE);
 }
 
 void Renderer::DrawText(const DrawCommand& c) {

@@ -22,7 +22,9 @@ class Renderer {
  private:
   void DrawPicture(const DrawCommand& command);
   void DrawSliced(SDL_Texture* texture, float sourceBorder, const Rect& area, float border);
-  void DrawWhole(SDL_Texture* texture, const Rect& area, float rotation);
+  // The whole texture, or only its `source` part, stretched over `area`.
+  void DrawWhole(SDL_Texture* texture, const Rect& area, float rotation,
+                 const SDL_Rect* source = nullptr);
   void DrawText(const DrawCommand& command);
   void DrawField(const DrawCommand& command);
   void DrawCursor(const DrawCommand& field, float x);

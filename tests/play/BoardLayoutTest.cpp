@@ -73,5 +73,39 @@ TEST_F(BoardLayout, BoardFitsTheScreenAndWidensTheViewWhenTooWide) {
   }
 }
 
+TEST_F(BoardLayout, OuterStonesStayInsideTheRimAndTheScreenEvenAtTheMillPulse) {
+  // The board picture's rim and its groove take the outer 20 of its 1024 pixels.
+  constexpr float kRimShare = 20.0f / 1024;
+  const int outerPoints[] = {0, 2, 9, 14, 21, 23};
+  const std::pair<int, int> screens[] = {{540, 1200}, {720, 1280}, {1080, 2400}, {1536, 2048}};
+  for (auto [width, height] : screens) {
+    Open(kOffline1vs1, {1}, width, height);
+    Position(BoardOf({0, 9, 21}, {2, 14, 23}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
+    auto stoneBox = [&](int point) {
+      const platform::Node& stone = s().bdhList[point]->bh->node();
+      platform::Vec2 centre = PixelOf(stone.localPosition);
+      float half =
+          stone.picture->size.x * stone.localScale.x / 2 * app().view().PixelsPerWorldUnit();
+      return platform::Rect{centre.x - half, centre.y - half, 2 * half, 2 * half};
+    };
+    auto inside = [](platform::Rect box, platform::Rect frame) {
+      return box.x >= frame.x && box.y >= frame.y && box.x + box.w <= frame.x + frame.w &&
+             box.y + box.h <= frame.y + frame.h;
+    };
+    platform::Rect board = app().view().UiScreenRect(*app().Find("Canvas1/BoardBackground"));
+    float rim = board.w * kRimShare;
+    platform::Rect field{board.x + rim, board.y + rim, board.w - 2 * rim, board.h - 2 * rim};
+    for (int point : outerPoints) {
+      EXPECT_TRUE(inside(stoneBox(point), field)) << width << "x" << height << " @" << point;
+      s().AnimateThreeBlockCompletion(s().bdhList[point]->bh->node());
+    }
+    device().Wait(1.1);  // the pulse at its largest
+    platform::Rect screen{0, 0, float(width), float(height)};
+    for (int point : outerPoints) {
+      EXPECT_TRUE(inside(stoneBox(point), screen)) << width << "x" << height << " @" << point;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morris

@@ -83,6 +83,21 @@ TEST_F(RendererTest, MissingPicture_DrawsAPlaceholderInItsPlace) {
   EXPECT_EQ(LitPixels(0, 30), 0);
 }
 
+TEST_F(RendererTest, CroppedPicture_FillsAWideAreaWithItsMiddleBandUnstretched) {
+  // A round stone over a wide strip: cropped, the strip shows the stone's middle band, so the
+  // strip's top edge is inside the disc; stretched, the top edge is the disc's transparent rim.
+  const Rect strip{20, 40, 200, 50};
+  DrawCommand stretched = Picture("stone_blue", strip, {1, 1, 1, 1});
+  Draw({stretched});
+  EXPECT_LT(Pixel(120, 41).b, 40);
+  DrawCommand cropped = stretched;
+  cropped.crop = true;
+  Draw({cropped});
+  EXPECT_GT(Pixel(120, 41).b, 100);
+  EXPECT_GT(Pixel(120, 88).b, 40);
+  EXPECT_EQ(Pixel(120, 38).b + Pixel(120, 92).b, 0);
+}
+
 struct AlignCase {
   TextAlign align;
   int litFrom, litTo;  // the third of the width where the text must be

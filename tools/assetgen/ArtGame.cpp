@@ -70,8 +70,10 @@ void engrave(Canvas& c, const Sdf& shape, Color floor, float depth) {
 // The wooden board with its lines, at any size and tilt.
 void drawBoard(Canvas& c, const Frame& f, float lineHalfWidth) {
   const float k = f.size / 1024;  // tuned at the full-size picture
+  // A narrow rim: the stones on the outer points reach 0.33 of a cell beyond the outer lines,
+  // which lie half a cell inside the edge, so rim and groove keep to the outer 20 of 1024.
   const Sdf panelShape =
-      f.place(rectFromEdges(16 * k, 16 * k, f.size - 16 * k, f.size - 16 * k, 64 * k));
+      f.place(rectFromEdges(6 * k, 6 * k, f.size - 6 * k, f.size - 6 * k, 68 * k));
   c.fill(shift(panelShape, 0, 6 * k), withAlpha(kShadow, 0.5f), 6 * k);
   c.fill(panelShape, [f](float x, float y) {
     const auto [u, v] = f.toLocal(x, y);
@@ -81,9 +83,10 @@ void drawBoard(Canvas& c, const Frame& f, float lineHalfWidth) {
     const float light = std::hypot(nu - 512, nv - 400) / 760;
     return darken(lighten(wood, 0.18f * std::max(0.0f, 1 - light)), 0.12f * light * light);
   });
-  // A routed groove just inside the rim frames the playing field.
+  // A routed groove just inside the rim frames the playing field; its corners are round about
+  // the corner points, so the corner stones stay inside too.
   const Sdf field =
-      f.place(rectFromEdges(34 * k, 34 * k, f.size - 34 * k, f.size - 34 * k, 46 * k));
+      f.place(rectFromEdges(20 * k, 20 * k, f.size - 20 * k, f.size - 20 * k, 54 * k));
   engrave(c, outline(field, std::max(1.4f * k, 0.8f)), kEngrave, 2 * k);
   // Bevelled rim: a bright lip on top, a shaded one underneath.
   c.fill(subtract(panelShape, shift(panelShape, 0, 4 * k)), hex(0xffffff, 0.55f), 0.8f);
