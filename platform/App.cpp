@@ -4,6 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Bursts.h"
+#include "platform/ButtonBindings.h"
 #include "platform/NodeWalk.h"
 #include "platform/TextEditing.h"
 
@@ -53,6 +54,30 @@ Node* App::Find(const std::string& path) const {
   return nullptr;
 }
 
+Node& App::Require(const std::string& path) const {
+  if (Node* found = Find(path)) return *found;
+  throw LayoutError(screenName_ + ": no node \"" + path + "\"");
+}
+
+Node& App::RequireBelow(Node& from, const std::string& path) const {
+  if (Node* found = from.FindPath(path)) return *found;
+  throw LayoutError(screenName_ + ": no node \"" + from.Path() + "/" + path + "\"");
+}
+
+LayoutError App::MissingBehaviour(const Node& node) const {
+  return LayoutError(screenName_ + ": the node \"" + node.Path() +
+                     "\" lacks the behaviour looked up on it");
+}
+
+const nlohmann::json& App::RequireTemplate(const std::string& name) const {
+  const ScreenLayout& layout = layouts_.Get(screenName_);
+  auto it = layout.templates.find(name);
+  if (it == layout.templates.end()) {
+    throw LayoutError(screenName_ + ": no template \"" + name + "\"");
+  }
+  return it->second;
+}
+
 void App::KeepAlive(Node& root) {
   auto it = std::find_if(screenRoots_.begin(), screenRoots_.end(),
                          [&](const auto& r) { return r.get() == &root; });
@@ -62,17 +87,13 @@ void App::KeepAlive(Node& root) {
 }
 
 Node& App::Instantiate(const std::string& templateName, Vec3 position, Vec3 rotation) {
-  const ScreenLayout& layout = layouts_.Get(screenName_);
-  auto it = layout.templates.find(templateName);
-  if (it == layout.templates.end()) {
-    throw LayoutError(screenName_ + ": no template \"" + templateName + "\"");
-  }
-  auto node = layouts_.Build(it->second, screenName_ + ":" + templateName);
+  auto node = layouts_.Build(RequireTemplate(templateName), screenName_ + ":" + templateName);
   node->localPosition = position;
   node->localRotation = rotation;
   Node& made = *node;
   screenRoots_.push_back(std::move(node));
   StartBehaviours(made);
+  CheckButtons(*this, made);
   return made;
 }
 
@@ -130,6 +151,7 @@ void App::OpenScreen(const std::string& name) {
     opened.push_back(screenRoots_.back().get());
   }
   for (Node* root : opened) StartBehaviours(*root);
+  for (Node* root : opened) CheckButtons(*this, *root);
 }
 
 void App::CloseScreen() {
@@ -287,14 +309,7 @@ void App::Click(Node& clicked) {
 
 void App::ClickButton(Node& button) {
   if (!button.button->interactable) return;
-  Node* target = button.button->target.empty() ? &button : Find(button.button->target);
-  if (!target) return;
-  for (const auto& b : target->behaviours()) {
-    if (b->Has(button.button->method)) {
-      b->Call(button.button->method);
-      return;
-    }
-  }
+  if (Behaviour* receiver = ButtonReceiver(*this, button)) receiver->Call(button.button->method);
 }
 
 bool App::Animating() const {

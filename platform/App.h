@@ -87,6 +87,22 @@ class App {
 
   // Nodes. A path with '/' starts at a root; a bare name is searched in the whole tree.
   Node* Find(const std::string& path) const;
+  // What code cannot do without: a missing node, behaviour or template is a LayoutError naming
+  // the screen and the path. Behaviours resolve theirs when they start, so that opening a
+  // screen checks every lookup of its code.
+  Node& Require(const std::string& path) const;
+  Node& RequireBelow(Node& from, const std::string& path) const;
+  template <class T>
+  T& Require(Node& node) const {
+    if (T* found = node.Get<T>()) return *found;
+    throw MissingBehaviour(node);
+  }
+  template <class T>
+  T& Require(const std::string& path) const {
+    return Require<T>(Require(path));
+  }
+  // The layout entry of a template of the open screen.
+  const nlohmann::json& RequireTemplate(const std::string& name) const;
   // Keeps a root node alive across screen changes.
   void KeepAlive(Node& root);
   Node& Instantiate(const std::string& templateName, Vec3 position, Vec3 rotation = {});
@@ -155,6 +171,7 @@ class App {
       if (!node->destroyed()) tell(*behaviour);
     }
   }
+  LayoutError MissingBehaviour(const Node& node) const;
   void Click(Node& clicked);
   void ClickButton(Node& button);
 

@@ -1,6 +1,5 @@
 #include "platform/Layouts.h"
 
-#include <filesystem>
 #include <fstream>
 
 #include "platform/Behaviour.h"
@@ -100,25 +99,21 @@ std::unique_ptr<Behaviour> BehaviourRegistry::Make(const std::string& type) cons
   return it == factories_.end() ? nullptr : it->second();
 }
 
-bool Layouts::Exists(const std::string& screen) const {
-  return std::filesystem::exists(directory_ + "/" + screen + ".json");
-}
-
 const ScreenLayout& Layouts::Get(const std::string& screen) {
   if (auto it = cache_.find(screen); it != cache_.end()) return it->second;
   ScreenLayout layout;
   layout.name = screen;
   std::string path = directory_ + "/" + screen + ".json";
-  if (std::ifstream in{path}) {
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) throw LayoutError(path + ": not a JSON object");
-    layout.cameraHalfHeight = doc.value("cameraHalfHeight", layout.cameraHalfHeight);
-    layout.background = ReadColor(doc.value("background", json()), layout.background);
-    layout.nodes = doc.value("nodes", json::array());
-    json templates = doc.value("templates", json::object());
-    for (auto item = templates.begin(); item != templates.end(); ++item) {
-      layout.templates[item.key()] = item.value();
-    }
+  std::ifstream in{path};
+  if (!in) throw LayoutError(path + ": the screen \"" + screen + "\" has no layout");
+  json doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) throw LayoutError(path + ": not a JSON object");
+  layout.cameraHalfHeight = doc.value("cameraHalfHeight", layout.cameraHalfHeight);
+  layout.background = ReadColor(doc.value("background", json()), layout.background);
+  layout.nodes = doc.value("nodes", json::array());
+  json templates = doc.value("templates", json::object());
+  for (auto item = templates.begin(); item != templates.end(); ++item) {
+    layout.templates[item.key()] = item.value();
   }
   return cache_.emplace(screen, std::move(layout)).first->second;
 }

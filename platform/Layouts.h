@@ -42,9 +42,8 @@ class Layouts {
   Layouts(std::string directory, const BehaviourRegistry& registry)
       : directory_(std::move(directory)), registry_(registry) {}
 
-  // The layout of a screen; a screen without a layout file is an empty screen.
+  // The layout of a screen; a screen without a layout file is a LayoutError.
   const ScreenLayout& Get(const std::string& screen);
-  bool Exists(const std::string& screen) const;
   // A node tree from one layout entry; behaviours are made and configured, not started.
   std::unique_ptr<Node> Build(const nlohmann::json& entry, const std::string& where) const;
 

@@ -59,6 +59,8 @@ Node* Node::FindPath(const std::string& path) {
   return current;
 }
 
+std::string Node::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
+
 Vec3 Node::WorldPosition() const {
   if (!parent_) return localPosition;
   Vec3 base = parent_->WorldPosition();

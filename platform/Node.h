@@ -128,6 +128,8 @@ class Node {
   Node* Child(const std::string& childName) const;
   // Descendant by a path of child names separated by '/', or null.
   Node* FindPath(const std::string& path);
+  // The names from the root down to this node, separated by '/'.
+  std::string Path() const;
 
   // World position of a world node (parent offsets scaled by parent scales).
   Vec3 WorldPosition() const;

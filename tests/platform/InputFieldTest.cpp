@@ -34,6 +34,7 @@ class InputFieldTest : public ::testing::Test {
     directory_ = fs::temp_directory_path() / ("morris-fields-" + std::to_string(getpid()));
     fs::create_directories(directory_);
     std::ofstream(directory_ / "Lobby.json") << kLayout;
+    std::ofstream(directory_ / "Elsewhere.json") << "{}";
     device_ = std::make_unique<headless::HeadlessDevice>(directory_.string(), registry_, 1);
     device_->Open("Lobby");
     Field("Canvas/Locked").interactable = false;

@@ -21,10 +21,19 @@ class GoneOnPress : public Behaviour {
   void OnPointerDown(const PointerEvent&) override { app().Destroy(node()); }
 };
 
+// A button's operation that does nothing.
+class Idle : public Behaviour {
+ public:
+  Idle() {
+    Register("Press", [](const CallArgs&) {});
+  }
+};
+
 constexpr const char* kLayout = R"({"nodes": [{"name": "Canvas", "canvas": 1, "children": [
   {"name": "Stone", "rect": {"position": [0, 400], "size": [400, 400]}, "touchTarget": true,
    "behaviours": [{"type": "GoneOnPress"}]},
-  {"name": "Button", "rect": {"position": [0, -400], "size": [400, 400]}, "button": {}}
+  {"name": "Button", "rect": {"position": [0, -400], "size": [400, 400]}, "button": {"method": "Press"},
+   "behaviours": [{"type": "Idle"}]}
 ]}]})";
 
 class PointerLifetime : public ::testing::Test {
@@ -34,6 +43,7 @@ class PointerLifetime : public ::testing::Test {
     fs::create_directories(directory_);
     std::ofstream(directory_ / "Screen.json") << kLayout;
     registry_.Add("GoneOnPress", [] { return std::make_unique<GoneOnPress>(); });
+    registry_.Add("Idle", [] { return std::make_unique<Idle>(); });
     device_ = std::make_unique<headless::HeadlessDevice>(directory_.string(), registry_, 1);
     device_->Open("Screen");
   }

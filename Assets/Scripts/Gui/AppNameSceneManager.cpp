@@ -27,11 +27,12 @@ void AppNameSceneManager::Configure(const platform::Settings& settings) {
 }
 
 void AppNameSceneManager::Start() {
-  if (platform::Node* ads = app().Find("AdManager")) adManager = ads->Get<AdManager>();
-  if (adManager) adManager->ShowBannersFor(false);
-  platform::Node* appName = app().Find("Canvas2/AppName");
-  appName->rect->sizeDelta = {kAppNameWidthShare * app().view().CanvasWidth(), kAppNameHeight};
-  confirmPanel = app().Find("ConfirmPanel");
+  adManager = &app().Require<AdManager>("AdManager");
+  audioManager = &ClickSource(app());
+  adManager->ShowBannersFor(false);
+  platform::Node& appName = app().Require("Canvas2/AppName");
+  appName.rect->sizeDelta = {kAppNameWidthShare * app().view().CanvasWidth(), kAppNameHeight};
+  confirmPanel = &app().Require("ConfirmPanel");
   confirmPanel->activeSelf = false;
 }
 
@@ -42,7 +43,7 @@ void AppNameSceneManager::Update(float) {
 void AppNameSceneManager::ToggleConfirmPanel() {
   bool opening = !confirmPanel->activeSelf;
   if (opening) app().audio().Play(confirmPanelAudioClip);
-  if (adManager) adManager->ShowBannersFor(opening);
+  adManager->ShowBannersFor(opening);
   confirmPanel->activeSelf = opening;
 }
 
@@ -52,12 +53,12 @@ void AppNameSceneManager::ClickConfirmYesButton() {
 }
 
 void AppNameSceneManager::ClickPlayButton() {
-  PlayClickSound(app());
+  audioManager->PlayClick();
   app().LoadScreen("PlayScene");
 }
 
 void AppNameSceneManager::ClickRecordButton() {
-  PlayClickSound(app());
+  audioManager->PlayClick();
   app().LoadScreen("RecordScene");
 }
 

@@ -14,6 +14,7 @@ class Node;
 namespace morris {
 
 class AdManager;
+class AudioManager;
 
 class AppNameSceneManager : public platform::Behaviour {
  public:
@@ -33,6 +34,7 @@ class AppNameSceneManager : public platform::Behaviour {
 
   std::string confirmPanelAudioClip;
   AdManager* adManager = nullptr;
+  AudioManager* audioManager = nullptr;
   platform::Node* confirmPanel = nullptr;
 };
 

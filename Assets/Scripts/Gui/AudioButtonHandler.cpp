@@ -17,7 +17,7 @@ void AudioButtonHandler::Configure(const platform::Settings& settings) {
 }
 
 void AudioButtonHandler::Start() {
-  buttonImage = buttonImagePath_.empty() ? &node() : node().FindPath(buttonImagePath_);
+  buttonImage = buttonImagePath_.empty() ? &node() : &app().RequireBelow(node(), buttonImagePath_);
   bool on = app().prefs().GetInt(kAudioOnOffKey) == 1;
   buttonImage->picture->name = on ? soundOnSprite : soundOffSprite;
 }

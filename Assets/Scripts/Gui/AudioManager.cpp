@@ -6,10 +6,8 @@ namespace morris {
 
 void AudioManager::Start() { app().KeepAlive(node()); }
 
-void PlayClickSound(platform::App& app) {
-  if (platform::Node* audioManager = app.Find("AudioManager")) {
-    app.audio().Play(audioManager->audioClip);
-  }
-}
+void AudioManager::PlayClick() { app().audio().Play(node().audioClip); }
+
+AudioManager& ClickSource(platform::App& app) { return app.Require<AudioManager>("AudioManager"); }
 
 }  // namespace morris

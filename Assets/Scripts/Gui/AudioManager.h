@@ -1,5 +1,6 @@
 #pragma once
-// Carries the button-click sound source; its object lives across screens.
+// Carries the button-click sound source; its object lives across screens. Whatever plays the
+// click finds it on the object "AudioManager" when it starts.
 #include "platform/Behaviour.h"
 
 namespace morris {
@@ -10,9 +11,10 @@ inline constexpr const char* kAudioOnOffKey = "AudioOnOff";
 class AudioManager : public platform::Behaviour {
  public:
   void Start() override;
+  void PlayClick();
 };
 
-// Plays the click of the surviving "AudioManager" source, if there is one.
-void PlayClickSound(platform::App& app);
+// The surviving click source.
+AudioManager& ClickSource(platform::App& app);
 
 }  // namespace morris

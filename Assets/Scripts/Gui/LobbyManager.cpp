@@ -17,14 +17,6 @@ void LobbyManager::Configure(const platform::Settings& settings) {
   entranceAc = settings.String("entranceAc");
 }
 
-platform::Node& LobbyManager::Require(const std::string& path) const {
-  platform::Node* node = app().Find(path);
-  if (!node) {
-    throw platform::LayoutError(app().screenName() + ": the lobby needs the node \"" + path + "\"");
-  }
-  return *node;
-}
-
 void LobbyManager::Start() {
   platform::RoomService& room = app().room();
   room.SetAutomaticScreenSync(true);

@@ -27,8 +27,6 @@ class LobbyManager : public platform::Behaviour {
   virtual void OnReady() = 0;
   // The friend lobby's own events; the shared ones are handled here.
   virtual void OnLobbyEvent(const platform::RoomEvent& event) = 0;
-  // A node of this screen that the lobby cannot do without.
-  platform::Node& Require(const std::string& path) const;
 
  private:
   void PlayEntrance();

@@ -16,18 +16,21 @@ OnlineFriendManager::OnlineFriendManager() {
 }
 
 void OnlineFriendManager::Start() {
-  waitingView_ = &Require("Canvas1");
+  platform::App& a = app();
+  waitingView_ = &a.Require("Canvas1");
   waitingView_->activeSelf = false;
-  roomNameInput_ = &Require("RoomNameInputField");
+  roomNameInput_ = &a.Require("RoomNameInputField");
   if (!roomNameInput_->inputField) {
-    throw platform::LayoutError(app().screenName() + ": \"RoomNameInputField\" is no text field");
+    throw platform::LayoutError(a.screenName() + ": \"RoomNameInputField\" is no text field");
   }
-  errorText = &Require("ErrorText");
-  createBtn = &Require("CreateButton");
-  joinBtn = &Require("JoinButton");
-  roomNameView_ = &Require("Canvas2");
+  errorText = &a.Require("ErrorText");
+  createBtn = &a.Require("CreateButton");
+  joinBtn = &a.Require("JoinButton");
+  roomNameView_ = &a.Require("Canvas2");
   roomNameView_->activeSelf = false;
-  instrText = &Require("InstructionText");
+  roomNameValueText_ = &a.Require("RoomNameValueText");
+  instrText = &a.Require("InstructionText");
+  audioManager_ = &ClickSource(a);
   LobbyManager::Start();
 }
 
@@ -45,14 +48,14 @@ void OnlineFriendManager::OnReady() {
 
 void OnlineFriendManager::ClickCreateRoomButton() {
   if (RoomName().empty()) return;
-  PlayClickSound(app());
+  audioManager_->PlayClick();
   SetButtonsInteractable(false);
   app().room().CreateRoom(RoomName(), platform::RoomSettings{2, false});
 }
 
 void OnlineFriendManager::ClickJoinRoomButton() {
   if (RoomName().empty()) return;
-  PlayClickSound(app());
+  audioManager_->PlayClick();
   SetButtonsInteractable(false);
   app().room().JoinRoom(RoomName());
 }
@@ -60,7 +63,7 @@ void OnlineFriendManager::ClickJoinRoomButton() {
 void OnlineFriendManager::OnRoomCreated() {
   instrText->text->content = "Wait for opponent...";
   waitingView_->activeSelf = true;
-  Require("RoomNameValueText").text->content = RoomName();
+  roomNameValueText_->text->content = RoomName();
   roomNameView_->activeSelf = false;
 }
 

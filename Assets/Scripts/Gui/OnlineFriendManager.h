@@ -10,6 +10,8 @@ class Node;
 
 namespace morris {
 
+class AudioManager;
+
 class OnlineFriendManager : public LobbyManager {
  public:
   OnlineFriendManager();
@@ -36,6 +38,8 @@ class OnlineFriendManager : public LobbyManager {
   platform::Node* waitingView_ = nullptr;
   platform::Node* roomNameView_ = nullptr;
   platform::Node* roomNameInput_ = nullptr;
+  platform::Node* roomNameValueText_ = nullptr;
+  AudioManager* audioManager_ = nullptr;
 };
 
 }  // namespace morris

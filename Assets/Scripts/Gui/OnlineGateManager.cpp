@@ -5,6 +5,12 @@
 
 namespace morris {
 
+void OnlineGateManager::Start() {
+  loadingImage_ = &app().Require<LoadingImageAnimator>("LoadingImage");
+  instrText_ = &app().Require("InstructionText");
+  LobbyManager::Start();
+}
+
 void OnlineGateManager::OnReady() {
   app().room().JoinRandomOrCreateRoom(platform::RoomSettings{2, true});
 }
@@ -13,8 +19,8 @@ void OnlineGateManager::OnLobbyEvent(const platform::RoomEvent& event) {
   bool lost = event.kind == platform::RoomEvent::Kind::kDisconnected &&
               event.cause != platform::DisconnectCause::kRequested;
   if (!lost) return;
-  Require("LoadingImage").Get<LoadingImageAnimator>()->enabled = false;
-  Require("InstructionText").text->content = "Check <br>your network connection";
+  loadingImage_->enabled = false;
+  instrText_->text->content = "Check <br>your network connection";
 }
 
 }  // namespace morris

@@ -15,9 +15,11 @@ void SectionButtonHandler::Configure(const platform::Settings& settings) {
   sectionNumber = settings.Int("sectionNumber");
 }
 
+void SectionButtonHandler::Start() { audioManager = &ClickSource(app()); }
+
 void SectionButtonHandler::ClickSectionButton() {
   InformationManager::Of(app()).clickedSection = sectionNumber;
-  PlayClickSound(app());
+  audioManager->PlayClick();
   switch (sectionNumber) {
     case kOffline1vsAI:
     case kOffline1vs1:

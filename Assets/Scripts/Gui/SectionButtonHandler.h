@@ -5,13 +5,17 @@
 
 namespace morris {
 
+class AudioManager;
+
 class SectionButtonHandler : public platform::Behaviour {
  public:
   SectionButtonHandler();
   void Configure(const platform::Settings& settings) override;
+  void Start() override;
   void ClickSectionButton();
 
   int sectionNumber = 0;
+  AudioManager* audioManager = nullptr;
 };
 
 }  // namespace morris

@@ -23,8 +23,7 @@ SideRules RulesOfSideToAct(const PlaySceneManager& s) {
 }  // namespace
 
 void BlockHandler::Start() {
-  platform::Node* owner = app().Find("SceneManager");
-  sceneManager = owner ? owner->Get<PlaySceneManager>() : nullptr;
+  sceneManager = &app().Require<PlaySceneManager>("SceneManager");
   bcr = node().hitArea ? &*node().hitArea : nullptr;
 }
 

@@ -7,10 +7,7 @@
 
 namespace morris {
 
-void BoardHandler::Start() {
-  platform::Node* owner = app().Find("SceneManager");
-  sceneManager = owner ? owner->Get<PlaySceneManager>() : nullptr;
-}
+void BoardHandler::Start() { sceneManager = &app().Require<PlaySceneManager>("SceneManager"); }
 
 void BoardHandler::OnPointerDown(const platform::PointerEvent&) {
   PlaySceneManager& s = *sceneManager;

@@ -15,7 +15,7 @@ void PlaySceneManager::InitBoards() {
   for (int k = 0; k < kPointCount; ++k) {
     platform::Node& point = app().Instantiate(boardTemplate, PointPosition(k));
     point.localScale = {boardDistance / 200, boardDistance / 200, 1};
-    BoardHandler* handler = point.Get<BoardHandler>();
+    BoardHandler* handler = &app().Require<BoardHandler>(point);
     handler->blockIndex = byte(k);
     bdhList.push_back(handler);
   }

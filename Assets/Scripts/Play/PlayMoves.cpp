@@ -21,7 +21,8 @@ void PlaySceneManager::SetBlockColor(byte pBc) {
   opponentStep = 1;
   meBlockColor = pBc == 1 ? 1 : 2;
   opponentBlockColor = pBc == 1 ? 2 : 1;
-  ShowSideColors(app(), blockSprites, meBlockColor, opponentBlockColor);
+  ShowSideColors(*meBlockImage, *opponentBlockImage, blockSprites, meBlockColor,
+                 opponentBlockColor);
 }
 
 SideRules PlaySceneManager::MeRules() const {
@@ -53,7 +54,7 @@ BlockHandler& PlaySceneManager::CreateStone(byte pBi, byte pBc) {
   platform::Node& stone = app().Instantiate(blockTemplate, PointPosition(pBi, kStoneDepth));
   stone.localScale = {boardDistance / 260, boardDistance / 260, 1};
   stone.picture->name = blockSprites[pBc - 1];
-  BlockHandler* handler = stone.Get<BlockHandler>();
+  BlockHandler* handler = &app().Require<BlockHandler>(stone);
   handler->blockColor = pBc;
   handler->blockIndex = pBi;
   handler->bcr->enabled = false;

@@ -26,7 +26,7 @@ void PlaySceneManager::RegisterRemoteCalls() {
     };
   };
   remoteCalls_["SetOpponentWinCount"] = [this](const RemoteCall& call) {
-    SetWinCountText("OpponentWinCountText", ArgInt(call.args, 0));
+    SetWinCountText(*opponentWinCountText, ArgInt(call.args, 0));
     return true;
   };
   remoteCalls_["SetBlockColor"] =
@@ -120,7 +120,7 @@ void PlaySceneManager::OnRoomEvent(const platform::RoomEvent& event) {
     case Kind::kPlayerLeft:
       ShowWinResult();
       SetInstruction("Opponent get out");
-      app().Find("AgainButton")->activeSelf = false;
+      againBtn->activeSelf = false;
       break;
     case Kind::kLeftRoom:
       app().room().Disconnect();

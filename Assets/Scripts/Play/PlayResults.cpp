@@ -37,10 +37,8 @@ void PlaySceneManager::ShowResult(bool win) {
   if (resultPanel->activeSelf) return;
   gameEnded = true;
   resultPanel->activeSelf = true;
-  app().Find("Canvas3/ResultPanel/ResultText")->text->content = win ? "You Win!" : "You Lose!";
-  if (platform::Node* banner = resultPanel->Child("ResultBanner")) {
-    banner->picture->name = win ? winBanner : loseBanner;
-  }
+  resultText->text->content = win ? "You Win!" : "You Lose!";
+  resultBanner->picture->name = win ? winBanner : loseBanner;
   SetInstruction("");
   instrText->SetParent(*resultPanel);
   CloseCountdown();
@@ -60,12 +58,12 @@ void PlaySceneManager::IncreaseResultCounter(bool win) {
 void PlaySceneManager::ToggleConfirmPanel() {
   bool opening = !confirmPanel->activeSelf;
   if (opening) PlayOneShot(confirmPanelAc);
-  if (adManager) adManager->ShowBannersFor(opening);
+  adManager->ShowBannersFor(opening);
   confirmPanel->activeSelf = opening;
 }
 
 void PlaySceneManager::ClickConfirmYesButton() {
-  PlayClickSound(app());
+  audioManager->PlayClick();
   if (IsOnline() && app().room().InRoom()) {
     app().room().LeaveRoom();
     return;
@@ -76,9 +74,9 @@ void PlaySceneManager::ClickConfirmYesButton() {
 }
 
 void PlaySceneManager::LeaveToTitle() {
-  if (adManager) adManager->HideRecBanner();
+  adManager->HideRecBanner();
   bool showAdvertisement = app().random().Range(0, 4) == 0;
-  if (showAdvertisement && adManager) {
+  if (showAdvertisement) {
     adManager->ShowInterstitial();
   } else {
     app().LoadScreen("AppNameScene");
@@ -86,8 +84,8 @@ void PlaySceneManager::LeaveToTitle() {
 }
 
 void PlaySceneManager::ClickAgainButton() {
-  PlayClickSound(app());
-  app().Find("AgainButton")->activeSelf = false;
+  audioManager->PlayClick();
+  againBtn->activeSelf = false;
   if (!IsOnline()) {
     app().LoadScreen("PlayScene");
     return;

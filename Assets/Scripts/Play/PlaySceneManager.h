@@ -25,6 +25,7 @@ class Node;
 namespace morris {
 
 class AdManager;
+class AudioManager;
 class BlockHandler;
 class BoardHandler;
 
@@ -157,7 +158,11 @@ class PlaySceneManager : public platform::Behaviour,
 
   // --- Screen elements found when the screen opens ---
   AdManager* adManager = nullptr;
+  AudioManager* audioManager = nullptr;
   platform::Node* resultPanel = nullptr;
+  platform::Node* resultText = nullptr;
+  platform::Node* resultBanner = nullptr;
+  platform::Node* againBtn = nullptr;
   platform::Node* confirmPanel = nullptr;
   platform::Node* spotTf = nullptr;
   platform::Node* remainedSecondMaskImageRtf = nullptr;
@@ -170,6 +175,10 @@ class PlaySceneManager : public platform::Behaviour,
   platform::Node* opponentText = nullptr;
   platform::Node* meRestBlockCountText = nullptr;
   platform::Node* opponentRestBlockCountText = nullptr;
+  platform::Node* meWinCountText = nullptr;
+  platform::Node* opponentWinCountText = nullptr;
+  platform::Node* meBlockImage = nullptr;
+  platform::Node* opponentBlockImage = nullptr;
 
   // --- Assets named in the layout ---
   std::vector<std::string> blockSprites;  // picture of colour 1, then colour 2
@@ -200,7 +209,7 @@ class PlaySceneManager : public platform::Behaviour,
   void StartOffline1vs1();
   void StartOffline1vsAI();
   void StartOnline();
-  void SetWinCountText(const std::string& path, int count);
+  static void SetWinCountText(platform::Node& text, int count);
 
   // The judgement's steps.
   struct DefenderSurvey {

@@ -1,6 +1,7 @@
 // Opening the play screen: find the elements, fit the board to the screen, build the points and
 // tables, and start the game in the chosen mode with a draw of who begins.
 #include "Gui/AdManager.h"
+#include "Gui/AudioManager.h"
 #include "Gui/InformationManager.h"
 #include "Play/BoardLayout.h"
 #include "Play/PlaySceneManager.h"
@@ -11,13 +12,10 @@ namespace morris {
 
 void PlaySceneManager::Start() {
   app().SetCallReceiver(this);
-  if (platform::Node* ads = app().Find("AdManager")) adManager = ads->Get<AdManager>();
-  if (adManager) adManager->ShowBannersFor(false);
-  resultPanel = app().Find("ResultPanel");
-  resultPanel->activeSelf = false;
-  confirmPanel = app().Find("ConfirmPanel");
-  confirmPanel->activeSelf = false;
   FindElements();
+  adManager->ShowBannersFor(false);
+  resultPanel->activeSelf = false;
+  confirmPanel->activeSelf = false;
   FitBoardToScreen();
   InitBoards();
   InitIndexs();
@@ -27,17 +25,33 @@ void PlaySceneManager::Start() {
 }
 
 void PlaySceneManager::FindElements() {
-  spotTf = app().Find("SpotSprite");
-  remainedSecondMaskImageRtf = app().Find("RemainedSecondMaskImage");
-  turnSignImageRtf = app().Find("TurnSignImage");
-  remainedSecondText = app().Find("RemainedSecondText");
-  instrText = app().Find("InstructionText");
-  toastText = app().Find("ToastText");
-  playPanelImg = app().Find("PlayPanel");
-  meText = app().Find("MeText");
-  opponentText = app().Find("OpponentText");
-  meRestBlockCountText = app().Find("MeRestBlockCountText");
-  opponentRestBlockCountText = app().Find("OpponentRestBlockCountText");
+  platform::App& a = app();
+  adManager = &a.Require<AdManager>("AdManager");
+  audioManager = &ClickSource(a);
+  resultPanel = &a.Require("ResultPanel");
+  resultText = &a.Require("Canvas3/ResultPanel/ResultText");
+  resultBanner = &a.RequireBelow(*resultPanel, "ResultBanner");
+  againBtn = &a.Require("AgainButton");
+  confirmPanel = &a.Require("ConfirmPanel");
+  spotTf = &a.Require("SpotSprite");
+  remainedSecondMaskImageRtf = &a.Require("RemainedSecondMaskImage");
+  turnSignImageRtf = &a.Require("TurnSignImage");
+  remainedSecondText = &a.Require("RemainedSecondText");
+  instrText = &a.Require("InstructionText");
+  toastText = &a.Require("ToastText");
+  playPanelImg = &a.Require("PlayPanel");
+  meText = &a.Require("MeText");
+  opponentText = &a.Require("OpponentText");
+  meRestBlockCountText = &a.Require("MeRestBlockCountText");
+  opponentRestBlockCountText = &a.Require("OpponentRestBlockCountText");
+  meWinCountText = &a.Require("MeWinCountText");
+  opponentWinCountText = &a.Require("OpponentWinCountText");
+  meBlockImage = &a.Require("MeBlockImage");
+  opponentBlockImage = &a.Require("OpponentBlockImage");
+  for (const std::string* name :
+       {&blockTemplate, &boardTemplate, &removeEffect, &winEffect, &loseEffect}) {
+    a.RequireTemplate(*name);
+  }
 }
 
 void PlaySceneManager::FitBoardToScreen() {
@@ -48,11 +62,11 @@ void PlaySceneManager::FitBoardToScreen() {
   boardStartPositionY = fit.grid.startY;
   lineIndexLtLt.emplace_back();
   lineIndexLtLt.emplace_back();
-  fit.ApplyTo(app().view(), *app().Find("Canvas1/BoardBackground"));
+  fit.ApplyTo(app().view(), app().Require("Canvas1/BoardBackground"));
 }
 
-void PlaySceneManager::SetWinCountText(const std::string& path, int count) {
-  app().Find(path)->text->content = std::to_string(count);
+void PlaySceneManager::SetWinCountText(platform::Node& text, int count) {
+  text.text->content = std::to_string(count);
 }
 
 void PlaySceneManager::StartByMode() {
@@ -72,8 +86,8 @@ void PlaySceneManager::StartByMode() {
 void PlaySceneManager::StartOffline1vs1() {
   ShowTwoPlayerNames(*meText, *opponentText);
   SetBlockColor(1);
-  SetWinCountText("MeWinCountText", app().prefs().GetInt("Offline1vs1BlueWinCount"));
-  SetWinCountText("OpponentWinCountText", app().prefs().GetInt("Offline1vs1RedWinCount"));
+  SetWinCountText(*meWinCountText, app().prefs().GetInt("Offline1vs1BlueWinCount"));
+  SetWinCountText(*opponentWinCountText, app().prefs().GetInt("Offline1vs1RedWinCount"));
   remainedSecondText->activeSelf = false;
   if (app().random().Range(1, 3) == 1) {
     MakeMeTurn();
@@ -86,8 +100,8 @@ void PlaySceneManager::StartOffline1vs1() {
 
 void PlaySceneManager::StartOffline1vsAI() {
   ShowComputerName(*opponentText);
-  SetWinCountText("MeWinCountText", app().prefs().GetInt("Offline1vsAIWinCount"));
-  SetWinCountText("OpponentWinCountText", app().prefs().GetInt("Offline1vsAILoseCount"));
+  SetWinCountText(*meWinCountText, app().prefs().GetInt("Offline1vsAIWinCount"));
+  SetWinCountText(*opponentWinCountText, app().prefs().GetInt("Offline1vsAILoseCount"));
   remainedSecondText->activeSelf = false;
   if (app().random().Range(1, 3) == 1) {
     SetBlockColor(1);
@@ -105,7 +119,7 @@ void PlaySceneManager::StartOnline() {
   using platform::CallTarget;
   std::string key = Mode() == kOnlineAnyone ? "OnlineAnyoneWinCount" : "OnlineFriendWinCount";
   int winCount = app().prefs().GetInt(key);
-  SetWinCountText("MeWinCountText", winCount);
+  SetWinCountText(*meWinCountText, winCount);
   platform::RoomService& room = app().room();
   room.SendCall(CallTarget::kOther, "SetOpponentWinCount", {winCount});
   if (!room.IsHost()) return;

@@ -1,7 +1,7 @@
 #include "Play/SideDisplay.h"
 
 #include "Play/BoardTopology.h"
-#include "platform/App.h"
+#include "platform/Node.h"
 
 namespace morris {
 
@@ -41,10 +41,10 @@ void ShowTwoPlayerNames(platform::Node& meName, platform::Node& opponentName) {
 
 void ShowComputerName(platform::Node& opponentName) { opponentName.text->content = "Computer"; }
 
-void ShowSideColors(platform::App& app, const std::vector<std::string>& pictures, byte meColor,
-                    byte opponentColor) {
-  app.Find("MeBlockImage")->picture->name = pictures[meColor - 1];
-  app.Find("OpponentBlockImage")->picture->name = pictures[opponentColor - 1];
+void ShowSideColors(platform::Node& meImage, platform::Node& opponentImage,
+                    const std::vector<std::string>& pictures, byte meColor, byte opponentColor) {
+  meImage.picture->name = pictures[meColor - 1];
+  opponentImage.picture->name = pictures[opponentColor - 1];
 }
 
 void ShowStonesLeft(platform::Node& counter, int placed) {

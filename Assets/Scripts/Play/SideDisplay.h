@@ -8,7 +8,6 @@
 #include "Play/BoardQuestions.h"
 
 namespace platform {
-class App;
 class Node;
 }  // namespace platform
 
@@ -23,10 +22,9 @@ void ShowTwoPlayerNames(platform::Node& meName, platform::Node& opponentName);
 // Against the computer the other side is named "Computer".
 void ShowComputerName(platform::Node& opponentName);
 
-// "MeBlockImage" and "OpponentBlockImage" show the pictures of the two colours; picture c - 1 is
-// colour c.
-void ShowSideColors(platform::App& app, const std::vector<std::string>& pictures, byte meColor,
-                    byte opponentColor);
+// The two sides' stone images show the pictures of their colours; picture c - 1 is colour c.
+void ShowSideColors(platform::Node& meImage, platform::Node& opponentImage,
+                    const std::vector<std::string>& pictures, byte meColor, byte opponentColor);
 
 // Hidden once the side has placed all its stones, else the number it has left.
 void ShowStonesLeft(platform::Node& counter, int placed);

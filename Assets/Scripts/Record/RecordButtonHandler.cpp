@@ -25,16 +25,15 @@ RecordButtonHandler::RecordButtonHandler() {
 }
 
 void RecordButtonHandler::Start() {
-  platform::Node* owner = app().Find("SceneManager");
-  sceneManager = owner ? owner->Get<RecordSceneManager>() : nullptr;
-  platform::Node* label = node().Child("Text");
-  rbn = label && label->text ? ParseSlotNumber(label->text->content) : 0;
+  sceneManager = &app().Require<RecordSceneManager>("SceneManager");
+  audioManager = &ClickSource(app());
+  platform::Node& label = app().RequireBelow(node(), "Text");
+  rbn = label.text ? ParseSlotNumber(label.text->content) : 0;
   if (app().prefs().GetString(RecordSlotKey(rbn)).empty()) node().activeSelf = false;
 }
 
 void RecordButtonHandler::ClickRecordButton() {
-  if (!sceneManager) return;
-  PlayClickSound(app());
+  audioManager->PlayClick();
   sceneManager->ClickRecordButton(rbn);
 }
 

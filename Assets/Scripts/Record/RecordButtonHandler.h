@@ -6,6 +6,7 @@
 
 namespace morris {
 
+class AudioManager;
 class RecordSceneManager;
 
 class RecordButtonHandler : public platform::Behaviour {
@@ -15,6 +16,7 @@ class RecordButtonHandler : public platform::Behaviour {
   void ClickRecordButton();
 
   RecordSceneManager* sceneManager = nullptr;
+  AudioManager* audioManager = nullptr;
   int rbn = 0;  // the slot number; 0 when the label holds none
 };
 

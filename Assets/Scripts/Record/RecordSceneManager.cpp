@@ -31,7 +31,7 @@ void RecordSceneManager::Update(float) {
 }
 
 void RecordSceneManager::ClickBackButton() {
-  PlayClickSound(app());
+  audioManager->PlayClick();
   GoBackScene();
 }
 

@@ -18,6 +18,8 @@ class Node;
 
 namespace morris {
 
+class AudioManager;
+
 class RecordSceneManager : public platform::Behaviour {
  public:
   RecordSceneManager();
@@ -57,6 +59,10 @@ class RecordSceneManager : public platform::Behaviour {
   platform::Node* beforeBtn = nullptr;
   platform::Node* nextBtn = nullptr;
   platform::Node* spotTf = nullptr;
+  platform::Node* meBlockImage = nullptr;
+  platform::Node* opponentBlockImage = nullptr;
+  platform::Node* noRecordText = nullptr;
+  AudioManager* audioManager = nullptr;
 
   // --- Board ---
   int horizontalBlockCount = 7;

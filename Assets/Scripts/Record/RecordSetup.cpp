@@ -1,4 +1,5 @@
 // Opening the screen on the list, and opening the replay of the game chosen from it.
+#include "Gui/AudioManager.h"
 #include "Play/GameRecord.h"
 #include "Play/SideDisplay.h"
 #include "Record/RecordSceneManager.h"
@@ -13,24 +14,30 @@ void RecordSceneManager::Start() {
   FitBoardToScreen();
   InitBoardsAndBlocks();
   spotTf->localScale = {board.distance / 500, board.distance / 500, 1};
-  if (!app().prefs().GetString(RecordSlotKey(1)).empty()) {
-    app().Find("NoRecordText")->activeSelf = false;
-  }
+  if (!app().prefs().GetString(RecordSlotKey(1)).empty()) noRecordText->activeSelf = false;
 }
 
 void RecordSceneManager::FindElements() {
-  boardBackground = app().Find("Canvas1/BoardBackground");
-  playPanel = app().Find("PlayPanel");
-  remainedSecondMaskImageRtf = app().Find("RemainedSecondMaskImage");
-  turnSignImageRtf = app().Find("TurnSignImage");
-  meText = app().Find("MeText");
-  opponentText = app().Find("OpponentText");
-  meRestBlockCountText = app().Find("MeRestBlockCountText");
-  opponentRestBlockCountText = app().Find("OpponentRestBlockCountText");
-  beforeBtn = app().Find("BeforeProcessButton");
-  nextBtn = app().Find("NextProcessButton");
-  recordPanel = app().Find("RecordPanel");
-  spotTf = app().Find("SpotSprite");
+  platform::App& a = app();
+  audioManager = &ClickSource(a);
+  boardBackground = &a.Require("Canvas1/BoardBackground");
+  playPanel = &a.Require("PlayPanel");
+  remainedSecondMaskImageRtf = &a.Require("RemainedSecondMaskImage");
+  turnSignImageRtf = &a.Require("TurnSignImage");
+  meText = &a.Require("MeText");
+  opponentText = &a.Require("OpponentText");
+  meRestBlockCountText = &a.Require("MeRestBlockCountText");
+  opponentRestBlockCountText = &a.Require("OpponentRestBlockCountText");
+  meBlockImage = &a.Require("MeBlockImage");
+  opponentBlockImage = &a.Require("OpponentBlockImage");
+  beforeBtn = &a.Require("BeforeProcessButton");
+  nextBtn = &a.Require("NextProcessButton");
+  recordPanel = &a.Require("RecordPanel");
+  noRecordText = &a.Require("NoRecordText");
+  spotTf = &a.Require("SpotSprite");
+  for (const std::string* name : {&blockTemplate, &boardTemplate, &removeEffect}) {
+    a.RequireTemplate(*name);
+  }
 }
 
 void RecordSceneManager::FitBoardToScreen() {
@@ -65,7 +72,8 @@ void RecordSceneManager::ClickRecordButton(int pRbn) {
 void RecordSceneManager::SetUpReplay(const std::string& record) {
   replay_ = RecordReplay(record);
   if (replay_.twoPlayers()) ShowTwoPlayerNames(*meText, *opponentText);
-  ShowSideColors(app(), blockSprites, replay_.ColorOf(true), replay_.ColorOf(false));
+  ShowSideColors(*meBlockImage, *opponentBlockImage, blockSprites, replay_.ColorOf(true),
+                 replay_.ColorOf(false));
   ShowTurn();
 }
 
