@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "AdsSettings.h"
@@ -91,16 +92,27 @@ bool Game::ActOnService(const automation::Command& command) {
   return true;
 }
 
+void Game::SaveScreenshot(const automation::Command& command) {
+  try {
+    platform::sdl::SaveScreenshot(window_.renderer(), command.words[0]);
+  } catch (const std::runtime_error& e) {
+    throw automation::ScriptError(automation::AtLine(command, e.what()));
+  }
+}
+
 void Game::PlayScript(std::vector<automation::Command> commands) {
-  std::string pendingShot;
+  // A screenshot line is saved once the frame after it has been drawn.
+  std::optional<automation::Command> pendingShot;
   automation::ScriptRunner runner(
-      std::move(commands), [&pendingShot](const std::string& path) { pendingShot = path; },
+      std::move(commands),
+      [&pendingShot](const automation::Command& command) { pendingShot = command; },
       [this](const automation::Command& command) { return ActOnService(command); });
   loop_.RunScripted([&runner](platform::App& app) { return runner.BeforeFrame(app); },
                     [&] {
-                      if (pendingShot.empty()) return;
-                      platform::sdl::SaveScreenshot(window_.renderer(), pendingShot);
-                      pendingShot.clear();
+                      if (!pendingShot) return;
+                      automation::Command shot = *std::move(pendingShot);
+                      pendingShot.reset();
+                      SaveScreenshot(shot);
                     });
 }
 

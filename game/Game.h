@@ -35,6 +35,8 @@ class Game {
  private:
   // A script's `ad` or `consent` line; false while there is nothing to close or answer.
   bool ActOnService(const automation::Command& command);
+  // A script's `screenshot PATH` line, after its frame has been drawn.
+  void SaveScreenshot(const automation::Command& command);
 
   platform::sdl::SdlRuntime runtime_;
   platform::sdl::SqlitePrefs prefs_;

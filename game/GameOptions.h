@@ -6,16 +6,16 @@
 //   --seed S        draw from a seeded random source, so a script meets the same game every run
 //   --server URL    the room server (ws:// or wss://) instead of the one in the settings
 //   --ads fail      every simulated advertisement fails to load
+//   --help          print the usage and quit
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
+
+#include "automation/CommandLine.h"
 
 namespace game {
 
-struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using automation::UsageError;
 
 struct GameOptions {
   std::string script;
@@ -25,8 +25,10 @@ struct GameOptions {
   std::optional<std::uint64_t> seed;
   std::string server;
   bool adsFail = false;
+  bool help = false;
 };
 
+// Throws UsageError for an unknown option, a stray argument or a value that does not fit.
 GameOptions ParseGameOptions(int argc, const char* const* argv);
 
 }  // namespace game

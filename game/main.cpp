@@ -1,27 +1,34 @@
 // morris: the game in a window. Started without options it is played by hand.
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "Game.h"
 #include "GameOptions.h"
+#include "automation/InputText.h"
 #include "platform/Layouts.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: morris [--script FILE] [--data DIR] [--size WxH] [--seed S]\n";
+    "usage: morris [--script FILE] [--data DIR] [--size WxH] [--seed S] [--server URL]\n"
+    "              [--ads fail] [--help]\n";
 
 std::vector<automation::Command> ReadScript(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) throw game::UsageError("cannot read the script \"" + path + "\"");
-  return automation::ParseScript(file);
+  std::istringstream text(automation::ReadInputFile(path, "script"));
+  return automation::ParseScript(text);
 }
 
 }  // namespace
 
+// Exit codes: 0 the game or its script ended, 2 a fault in the command line or the script,
+// 1 anything else that stopped it (the window, the sound or the assets).
 int main(int argc, char** argv) {
   try {
     game::GameOptions options = game::ParseGameOptions(argc, argv);
+    if (options.help) {
+      std::cout << kUsage;
+      return 0;
+    }
     if (options.script.empty()) {
       game::Game(options).Play();
       return 0;

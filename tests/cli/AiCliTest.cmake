@@ -21,6 +21,13 @@ expect_position(2 "me has more stones on the board than placed"
   "{\"board\":\"11.......2..............\",\"me\":{\"color\":1,\"step\":1,\"removeStep\":0,\"count\":1},\"opponent\":${side2}}")
 expect_position(2 "board may hold only" "{\"board\":\"3.......................\",\"me\":${side1},\"opponent\":${side2}}")
 expect_position(2 "not valid JSON" "{board")
+# Numbers wider than their field and values of the wrong type are refused, not cut or aborted on.
+expect_position(2 "opponent.count is 4294967305, outside 0-9"
+  "{\"board\":\"........................\",\"me\":${side1},\"opponent\":{\"color\":2,\"step\":2,\"removeStep\":0,\"count\":4294967305}}")
+expect_position(2 "me.color is 18446744073709551615, outside 1-2"
+  "{\"board\":\"........................\",\"me\":{\"color\":18446744073709551615,\"step\":2,\"removeStep\":0,\"count\":9},\"opponent\":${side2}}")
+expect_position(2 "\"meTurn\" must be true or false"
+  "{\"board\":\"........................\",\"meTurn\":\"yes\",\"me\":${side1},\"opponent\":${side2}}")
 
 expect_run(0 "unfinished 0" ${CLI} selfplay --games 200 --seed 5)
 # Changes only when the computer's play (or the game's rules) change.

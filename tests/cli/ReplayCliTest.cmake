@@ -13,7 +13,7 @@ expect_run(0 "\"applied\":2,\"board\":\".....12.................\""
            ${CLI} replay --prefs-json ${prefs} --slot 3 --steps 3,-1)
 expect_run(0 "\"marker\":null" ${CLI} replay --prefs-json ${prefs} --slot 3 --steps 1,-5)
 expect_run(2 "slot 5 holds no game" ${CLI} replay --prefs-json ${prefs} --slot 5)
-expect_run(2 "--slot: expected 1 to 16" ${CLI} replay --slot 17)
+expect_run(2 "--slot: \"17\" is not a whole number from 1 to 16" ${CLI} replay --slot 17)
 expect_run(2 "replay needs either --slot N or --record TEXT" ${CLI} replay --slot 1 --record m-p-0)
 expect_run(2 "--steps: \"x\" is not a whole number" ${CLI} replay --record m-p-0 --steps 1,x)
 expect_run(2 "cannot read the preferences" ${CLI} replay --prefs-json ${WORK}/missing.json --slot 1)

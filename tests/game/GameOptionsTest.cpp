@@ -1,6 +1,8 @@
 // The game's automation options.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GameOptions.h"
@@ -32,13 +34,33 @@ TEST(GameOptions, All_Read) {
   EXPECT_EQ(options.height, 1280);
 }
 
-TEST(GameOptions, Faulty_RefusedWithUsageError) {
-  const std::vector<std::vector<const char*>> faulty = {
-      {"--size", "540"},   {"--size", "0x100"}, {"--size", "12x"},
-      {"--size", "ax10"},  {"--size", "5x5x5"}, {"--script"},
-      {"--colour", "red"}, {"--seed", "-1"},    {"--seed", "x"}};
-  for (const auto& words : faulty) {
-    EXPECT_THROW(Parse(words), UsageError) << words[0] << " " << (words.size() > 1 ? words[1] : "");
+TEST(GameOptions, Faulty_RefusedWithUsageErrorSayingWhy) {
+  const std::vector<std::pair<std::vector<const char*>, std::string>> faulty = {
+      {{"--size", "540"}, "--size: expected WIDTHxHEIGHT"},
+      {{"--size", "0x100"}, "--size width: \"0\" is not a whole number from 1 to 16384"},
+      {{"--size", "12x"}, "--size height: \"\""},
+      {{"--size", "ax10"}, "--size width: \"a\""},
+      {{"--size", "5x5x5"}, "--size height: \"5x5\""},
+      {{"--size", "4294968376x1200"}, "--size width: \"4294968376\""},
+      {{"--size", "540x4294968496"}, "--size height: \"4294968496\""},
+      {{"--script"}, "option --script needs a value"},
+      {{"--colour", "red"}, "unknown option \"--colour\""},
+      {{"--seed", "-1"}, "--seed: \"-1\" is not a whole number"},
+      {{"--seed", "x"}, "--seed: \"x\""},
+      {{"--seed", "18446744073709551616"}, "--seed: \"18446744073709551616\""},
+      {{"--ads", "never"}, "--ads: only \"fail\" is known"},
+      {{"--server", "http://example.org"}, "--server: expected a ws:// or wss:// address"},
+      {{"tour.script"}, "unexpected argument \"tour.script\""},
+      {{"--script", "a.script", "b.script"}, "unexpected argument \"b.script\""},
+  };
+  for (const auto& [words, fragment] : faulty) {
+    try {
+      Parse(words);
+      ADD_FAILURE() << "no error for " << words[0];
+    } catch (const UsageError& e) {
+      EXPECT_NE(std::string(e.what()).find(fragment), std::string::npos)
+          << words[0] << ": " << e.what();
+    }
   }
 }
 
@@ -46,6 +68,11 @@ TEST(GameOptions, Faulty_RefusedWithUsageError) {
 TEST(GameOptions, EmptyDataFolder_RefusedWithUsageError) {
   EXPECT_THROW(Parse({"--data", ""}), UsageError);
   EXPECT_THROW(Parse({"--script", "a.script", "--data", ""}), UsageError);
+}
+
+TEST(GameOptions, Help_Asked) {
+  EXPECT_TRUE(Parse({"--help"}).help);
+  EXPECT_FALSE(Parse({}).help);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Play/BoardHandler.h"
 #include "Play/BoardTopology.h"
 #include "Play/PlaySceneManager.h"
+#include "automation/JsonWholeNumber.h"
 #include "platform/App.h"
 
 namespace automation {
@@ -16,12 +17,12 @@ int Field(const json& side, const char* name, const std::string& sideName, int l
   if (!side.contains(name) || !side[name].is_number_integer()) {
     throw PositionError(sideName + "." + name + " must be a whole number");
   }
-  int value = side[name].get<int>();
-  if (value < low || value > high) {
-    throw PositionError(sideName + "." + name + " is " + std::to_string(value) + ", outside " +
+  auto value = ReadJsonWholeNumber(side[name], low, high);
+  if (!value) {
+    throw PositionError(sideName + "." + name + " is " + side[name].dump() + ", outside " +
                         std::to_string(low) + "-" + std::to_string(high));
   }
-  return value;
+  return int(*value);
 }
 
 SidePosition ReadSide(const json& doc, const std::string& name) {
@@ -57,6 +58,9 @@ Position ParsePosition(const json& doc) {
     if (StonesOf(p.board, side.color) > side.count) {
       throw PositionError(std::string(name) + " has more stones on the board than placed");
     }
+  }
+  if (doc.contains("meTurn") && !doc["meTurn"].is_boolean()) {
+    throw PositionError("\"meTurn\" must be true or false");
   }
   p.meTurn = doc.value("meTurn", false);
   return p;

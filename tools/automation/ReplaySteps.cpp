@@ -1,5 +1,8 @@
 #include "automation/ReplaySteps.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "Record/RecordButtonHandler.h"
 #include "Record/RecordSceneManager.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -41,6 +44,14 @@ void PressStep(HeadlessDevice& device, bool next) {
        waited += platform::headless::kFrameSeconds) {
     device.Frame();
   }
+}
+
+void PressSteps(HeadlessDevice& device, int count) {
+  morris::RecordSceneManager* screen = RecordScreen(device.app());
+  if (!screen) return;
+  long long presses =
+      std::min(std::llabs(count), static_cast<long long>(screen->replay().actions().size()));
+  for (long long i = 0; i < presses; ++i) PressStep(device, count > 0);
 }
 
 }  // namespace automation

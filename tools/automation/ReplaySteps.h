@@ -13,4 +13,8 @@ bool ChooseSlot(platform::headless::HeadlessDevice& device, int slot);
 // Taps Next (or Before), then runs frames until the move it started has been animated.
 void PressStep(platform::headless::HeadlessDevice& device, bool next);
 
+// Presses Next `count` times, or Before -count times for a negative count. Presses beyond the
+// record's number of actions would change nothing, so no more than that are made.
+void PressSteps(platform::headless::HeadlessDevice& device, int count);
+
 }  // namespace automation

@@ -1,14 +1,19 @@
 #include "automation/Script.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <sstream>
 #include <string_view>
 
+#include "automation/WholeNumber.h"
+
 namespace automation {
 
 namespace {
+
+// Ten minutes of the game's clock: far more than any turn, countdown or animation lasts, and it
+// keeps a script's running time bounded by its length.
+constexpr double kLongestWait = 600;
 
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
@@ -18,15 +23,14 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 int ParsePoint(const std::string& word, int line) {
-  int value = -1;
-  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) {
+  auto value = ReadWholeNumber<int>(word);
+  if (!value) {
     throw ScriptError("line " + std::to_string(line) + ": \"" + word + "\" is not a point number");
   }
-  if (value < 0 || value > 23) {
+  if (*value < 0 || *value > 23) {
     throw ScriptError("line " + std::to_string(line) + ": point " + word + " is outside 0-23");
   }
-  return value;
+  return *value;
 }
 
 double ParseNumber(const std::string& word, int line) {
@@ -64,7 +68,8 @@ Command ParseLine(const std::vector<std::string>& words, int line) {
   } else if (c.verb == "wait") {
     Expect(w.size() == 1, line, "wait SECONDS");
     c.numbers.push_back(ParseNumber(w[0], line));
-    Expect(c.numbers[0] >= 0, line, "wait SECONDS (not negative)");
+    Expect(c.numbers[0] >= 0 && c.numbers[0] <= kLongestWait, line,
+           "wait SECONDS (0 to " + std::to_string(int(kLongestWait)) + ")");
   } else if (c.verb == "tap") {
     Expect(w.size() == 1, line, "tap P");
     c.points.push_back(ParsePoint(w[0], line));

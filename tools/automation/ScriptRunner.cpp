@@ -77,8 +77,7 @@ void ScriptRunner::Expand(const Command& command, platform::App& app) {
     ExpandService(command, app);
   } else if (command.verb == "screenshot") {
     if (!screenshot_) throw ScriptError(AtLine(command, "screenshot needs the game window"));
-    std::string path = command.words[0];
-    actions_.push_back([this, path](platform::App&) { return screenshot_(path), true; });
+    actions_.push_back([this, command](platform::App&) { return screenshot_(command), true; });
   }
 }
 

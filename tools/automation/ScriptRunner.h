@@ -23,7 +23,9 @@ namespace automation {
 
 class ScriptRunner {
  public:
-  using Screenshot = std::function<void(const std::string& path)>;
+  // Saves the window for a `screenshot PATH` line; a picture that cannot be saved is a
+  // ScriptError naming the command's line.
+  using Screenshot = std::function<void(const Command& command)>;
   // Does what an `ad` or `consent` line asks of the window's simulated services; false while
   // there is nothing to close or answer.
   using ServiceAction = std::function<bool(const Command& command)>;

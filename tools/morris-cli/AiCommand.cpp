@@ -1,13 +1,12 @@
 // morris-cli ai: the computer's final candidates for one position, without the wait or the act.
-#include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
-#include "CliOptions.h"
 #include "Commands.h"
 #include "GameBehaviours.h"
 #include "Gui/InformationManager.h"
 #include "Play/PlaySceneManager.h"
+#include "automation/InputText.h"
 #include "automation/Position.h"
 #include "platform/headless/HeadlessDevice.h"
 
@@ -15,15 +14,8 @@ namespace cli {
 
 namespace {
 
-nlohmann::json ReadPosition(const std::string& source) {
-  nlohmann::json doc;
-  if (source == "-") {
-    doc = nlohmann::json::parse(std::cin, nullptr, false);
-  } else {
-    std::ifstream file(source);
-    if (!file) throw UsageError("cannot read the position \"" + source + "\"");
-    doc = nlohmann::json::parse(file, nullptr, false);
-  }
+nlohmann::json ReadPosition(const std::string& source, std::istream& in) {
+  auto doc = nlohmann::json::parse(automation::ReadInput(source, in, "position"), nullptr, false);
   if (doc.is_discarded()) throw automation::PositionError("the position is not valid JSON");
   return doc;
 }
@@ -47,26 +39,26 @@ const char* KindName(morris::PlaySceneManager::AiChoice::Kind kind) {
 
 }  // namespace
 
-int RunAi(const Options& options) {
+int RunAi(const CommandLine& line, Io& io) {
   automation::Position position =
-      automation::ParsePosition(ReadPosition(options.String("position", "-")));
+      automation::ParsePosition(ReadPosition(line.String("position", "-"), io.in));
   position.meTurn = false;  // the computer is the opponent side, and it is to act
   platform::BehaviourRegistry registry;
   morris::RegisterGameBehaviours(registry);
-  platform::headless::HeadlessDevice device(SceneDirectory(options), registry, 1);
+  platform::headless::HeadlessDevice device(SceneDirectory(line), registry, 1);
   morris::InformationManager::Of(device.app()).clickedSection = morris::kOffline1vsAI;
   device.random.Force({1});  // the human begins; the position then replaces the game
   device.Open("PlayScene");
   auto& screen = *device.app().Find("SceneManager")->Get<morris::PlaySceneManager>();
   automation::ApplyPosition(screen, position);
   std::vector<std::string> trace;
-  if (options.Has("trace")) screen.aiTrace = &trace;
+  if (line.Has("trace")) screen.aiTrace = &trace;
   auto choice = screen.ChooseAiAction();
   nlohmann::ordered_json out = {{"kind", KindName(choice.kind)}};
   out["candidates"] = choice.moves.empty() ? nlohmann::ordered_json(choice.points)
                                            : nlohmann::ordered_json(choice.moves);
-  if (options.Has("trace")) out["trace"] = trace;
-  std::cout << out.dump() << "\n";
+  if (line.Has("trace")) out["trace"] = trace;
+  io.out << out.dump() << "\n";
   return 0;
 }
 

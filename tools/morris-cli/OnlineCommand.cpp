@@ -2,20 +2,19 @@
 // in-memory room server on one clock, or each with its own real client of a room server
 // (--server URL), and prints every device's state and the server's.
 #include <chrono>
-#include <fstream>
-#include <iostream>
 #include <map>
+#include <ostream>
+#include <sstream>
 #include <thread>
 
-#include "CliOptions.h"
 #include "Commands.h"
 #include "GameBehaviours.h"
 #include "PrefsFile.h"
+#include "automation/InputText.h"
 #include "automation/OnlineRunner.h"
 #include "platform/headless/DeviceGroup.h"
 #include "platform/net/BeastTransport.h"
 #include "platform/net/ColyseusRoom.h"
-#include "platform/net/OnlineSettings.h"
 
 namespace cli {
 
@@ -23,18 +22,16 @@ namespace {
 
 constexpr double kLoadingSeconds = 1.1;
 
-std::vector<automation::OnlineStep> ReadOnlineScript(const std::string& source) {
-  if (source == "-") return automation::ParseOnlineScript(std::cin);
-  std::ifstream file(source);
-  if (!file) throw UsageError("cannot read the script \"" + source + "\"");
-  return automation::ParseOnlineScript(file);
+std::vector<automation::OnlineStep> ReadOnlineScript(const std::string& source, std::istream& in) {
+  std::istringstream text(automation::ReadInput(source, in, "script"));
+  return automation::ParseOnlineScript(text);
 }
 
 // "--draws A=1,2 --draws B=2" and "--prefs-json A=FILE": a value per device.
-std::map<std::string, std::string> PerDevice(const Options& options, const std::string& name,
+std::map<std::string, std::string> PerDevice(const CommandLine& line, const std::string& name,
                                              const std::vector<std::string>& devices) {
   std::map<std::string, std::string> values;
-  for (const std::string& entry : options.All(name)) {
+  for (const std::string& entry : line.All(name)) {
     auto eq = entry.find('=');
     std::string device = eq == std::string::npos ? "" : entry.substr(0, eq);
     if (std::find(devices.begin(), devices.end(), device) == devices.end()) {
@@ -49,9 +46,6 @@ std::map<std::string, std::string> PerDevice(const Options& options, const std::
 
 // Every device its own client of the server at `url`.
 platform::headless::DeviceGroup::RoomFactory RealClients(const std::string& url) {
-  if (!platform::net::IsServerUrl(url)) {
-    throw UsageError("--server: expected a ws:// or wss:// address, got \"" + url + "\"");
-  }
   return [url](const std::string&) -> std::unique_ptr<platform::RoomService> {
     return std::make_unique<platform::net::ColyseusRoom>(
         std::make_unique<platform::net::BeastTransport>(), url);
@@ -71,32 +65,35 @@ std::function<void()> RealTimePacing() {
 
 }  // namespace
 
-int RunOnline(const Options& options) {
-  if (options.positional().size() != 1) throw UsageError("online needs one script (a file or -)");
-  auto steps = ReadOnlineScript(options.positional()[0]);
+int RunOnline(const CommandLine& line, Io& io) {
+  if (line.arguments().size() != 1) throw UsageError("online needs one script (a file or -)");
+  auto screen = ScreenOf(line);
+  std::uint64_t seed = automation::SeedOption(line).value_or(1);
+  bool adsFail = automation::AdsFailOption(line);
+  std::string server = automation::ServerOption(line);
+  auto steps = ReadOnlineScript(line.arguments()[0], io.in);
   std::vector<std::string> devices = automation::DevicesOf(steps);
   if (devices.empty()) throw UsageError("the script names no device");
-  auto draws = PerDevice(options, "draws", devices);
-  auto prefs = PerDevice(options, "prefs-json", devices);
-  auto [width, height] = ScreenSize(options);
-  long long seed = options.Integer("seed", 1);
+  auto draws = PerDevice(line, "draws", devices);
+  auto prefs = PerDevice(line, "prefs-json", devices);
 
   platform::BehaviourRegistry registry;
   morris::RegisterGameBehaviours(registry);
-  std::string server = options.String("server", "");
-  platform::headless::DeviceGroup group(SceneDirectory(options), registry, width, height,
+  platform::headless::DeviceGroup group(SceneDirectory(line), registry, screen.width, screen.height,
                                         server.empty() ? nullptr : RealClients(server));
   if (!server.empty()) group.afterFrame = RealTimePacing();
   for (std::size_t i = 0; i < devices.size(); ++i) {
-    auto& device = group.Add(devices[i], std::uint64_t(seed) + i);
+    auto& device = group.Add(devices[i], seed + i);
     if (prefs.count(devices[i])) LoadPrefsJson(prefs[devices[i]], device.prefs);
-    device.ads.failLoads = AdsFail(options);
-    if (draws.count(devices[i])) device.random.Force(IntegerList(draws[devices[i]], "--draws"));
+    device.ads.failLoads = adsFail;
+    if (draws.count(devices[i])) {
+      device.random.Force(automation::ParseWholeList(draws[devices[i]], "--draws"));
+    }
     device.app().LoadScreen("InitLoadScene");
   }
   group.Wait(kLoadingSeconds);
   automation::RunOnlineScript(steps, group);
-  std::cout << automation::DescribeOnline(group).dump() << "\n";
+  io.out << automation::DescribeOnline(group).dump() << "\n";
   return 0;
 }
 

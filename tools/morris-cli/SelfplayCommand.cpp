@@ -1,9 +1,9 @@
 // morris-cli selfplay and bench: whole games of the computer against a random player.
 #include <chrono>
-#include <cstdio>
-#include <iostream>
+#include <iomanip>
+#include <limits>
+#include <ostream>
 
-#include "CliOptions.h"
 #include "Commands.h"
 #include "automation/Selfplay.h"
 
@@ -25,37 +25,43 @@ struct Timed {
   double seconds;
 };
 
-Timed Play(const Options& options, std::uint64_t seed, int games) {
+Timed Play(const CommandLine& line, std::uint64_t seed, int games) {
   auto start = std::chrono::steady_clock::now();
-  auto report = automation::RunSelfplay(SceneDirectory(options), seed, games);
+  auto report = automation::RunSelfplay(SceneDirectory(line), seed, games);
   std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   return {std::move(report), took.count()};
 }
 
-void PrintSummary(const Timed& run) {
+void PrintSummary(const Timed& run, std::ostream& out) {
   const auto& r = run.report;
-  std::printf("games %d  human wins %d  computer wins %d  unfinished %d\n", r.games, r.humanWins,
-              r.computerWins, r.unfinished);
-  std::printf("average length %.1f actions  %.1f games/s\n",
-              double(r.actions) / std::max(1, r.games), r.games / std::max(run.seconds, 1e-9));
-  for (const auto& fault : r.faults) std::printf("fault: %s\n", fault.c_str());
+  out << "games " << r.games << "  human wins " << r.humanWins << "  computer wins "
+      << r.computerWins << "  unfinished " << r.unfinished << "\n"
+      << std::fixed << std::setprecision(1) << "average length "
+      << double(r.actions) / std::max(1, r.games) << " actions  "
+      << r.games / std::max(run.seconds, 1e-9) << " games/s\n";
+  for (const auto& fault : r.faults) out << "fault: " << fault << "\n";
+}
+
+// Whole games: at least one, at most what an int counts.
+int GamesOf(const CommandLine& line, int fallback) {
+  return line.Whole("games", fallback, 1, std::numeric_limits<int>::max());
 }
 
 }  // namespace
 
-int RunSelfplay(const Options& options) {
-  int games = int(options.Integer("games", 100));
-  if (games <= 0) throw UsageError("--games must be positive");
-  Timed run = Play(options, std::uint64_t(options.Integer("seed", 1)), games);
-  PrintSummary(run);
+int RunSelfplay(const CommandLine& line, Io& io) {
+  int games = GamesOf(line, 100);
+  Timed run = Play(line, automation::SeedOption(line).value_or(1), games);
+  PrintSummary(run, io.out);
   return run.report.faults.empty() ? 0 : 1;
 }
 
-int RunBench(const Options& options) {
-  Timed run = Play(options, 20261223, int(options.Integer("games", 200)));
-  PrintSummary(run);
-  std::printf("signature %016llx  time %.2f s\n",
-              static_cast<unsigned long long>(Signature(run.report.records)), run.seconds);
+int RunBench(const CommandLine& line, Io& io) {
+  Timed run = Play(line, 20261223, GamesOf(line, 200));
+  PrintSummary(run, io.out);
+  io.out << "signature " << std::hex << std::setw(16) << std::setfill('0')
+         << Signature(run.report.records) << std::dec << "  time " << std::setprecision(2)
+         << run.seconds << " s\n";
   return run.report.faults.empty() ? 0 : 1;
 }
 
