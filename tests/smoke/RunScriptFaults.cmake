@@ -9,18 +9,9 @@ file(MAKE_DIRECTORY "${WORK}/inside")
 # expect_script(CODE TEXT SCRIPT_TEXT): plays SCRIPT_TEXT from WORK/inside.
 function(expect_script expected_code expected_text text)
   file(WRITE "${WORK}/fault.script" "${text}")
-  execute_process(
-    COMMAND "${XVFB_RUN}" -a -s "-screen 0 1600x2500x24"
-            "${GAME}" --script "${WORK}/fault.script" --data "${WORK}/data" --ads fail
-    WORKING_DIRECTORY "${WORK}/inside"
-    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL ${expected_code})
-    message(FATAL_ERROR "${text}: exit ${code}, expected ${expected_code}\n${out}${err}")
-  endif()
-  string(FIND "${out}${err}" "${expected_text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${text}: output lacks \"${expected_text}\"\n${out}${err}")
-  endif()
+  expect_run(${expected_code} "${expected_text}" ${CMAKE_COMMAND} -E chdir "${WORK}/inside"
+    "${XVFB_RUN}" -a -s "-screen 0 1600x2500x24"
+    "${GAME}" --script "${WORK}/fault.script" --data "${WORK}/data" --ads fail)
 endfunction()
 
 expect_script(2 "script line 2: screenshot ${WORK}/nowhere/a.png: the folder ${WORK}/nowhere does not exist"
