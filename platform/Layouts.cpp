@@ -85,6 +85,15 @@ ParticleBurst ReadBurst(const json& v) {
   return b;
 }
 
+// A JSON object from a file; `missing` says what a missing file means.
+json ReadObject(const std::string& path, const std::string& missing) {
+  std::ifstream in{path};
+  if (!in) throw LayoutError(path + ": " + missing);
+  json doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) throw LayoutError(path + ": not a JSON object");
+  return doc;
+}
+
 InputField ReadInputField(const json& v) {
   InputField f;
   f.maxLength = v.value("maxLength", f.maxLength);
@@ -104,18 +113,35 @@ const ScreenLayout& Layouts::Get(const std::string& screen) {
   ScreenLayout layout;
   layout.name = screen;
   std::string path = directory_ + "/" + screen + ".json";
-  std::ifstream in{path};
-  if (!in) throw LayoutError(path + ": the screen \"" + screen + "\" has no layout");
-  json doc = json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) throw LayoutError(path + ": not a JSON object");
+  json doc = ReadObject(path, "the screen \"" + screen + "\" has no layout");
   layout.cameraHalfHeight = doc.value("cameraHalfHeight", layout.cameraHalfHeight);
   layout.background = ReadColor(doc.value("background", json()), layout.background);
-  layout.nodes = doc.value("nodes", json::array());
+  for (const json& entry : doc.value("nodes", json::array())) {
+    layout.nodes.push_back(WithPrefabs(entry, path));
+  }
   json templates = doc.value("templates", json::object());
   for (auto item = templates.begin(); item != templates.end(); ++item) {
-    layout.templates[item.key()] = item.value();
+    layout.templates[item.key()] = WithPrefabs(item.value(), path);
   }
   return cache_.emplace(screen, std::move(layout)).first->second;
+}
+
+json Layouts::WithPrefabs(json entry, const std::string& where) const {
+  if (!entry.is_object()) return entry;
+  if (entry.contains("prefab")) {
+    const json& name = entry["prefab"];
+    if (!name.is_string()) throw LayoutError(where + ": a prefab is named by a string");
+    std::string prefab = name.get<std::string>();
+    json merged = ReadObject(directory_ + "/Prefabs/" + prefab + ".json",
+                             "no prefab \"" + prefab + "\" for " + where);
+    entry.erase("prefab");
+    merged.update(entry);
+    entry = std::move(merged);
+  }
+  if (entry.contains("children") && entry["children"].is_array()) {
+    for (json& child : entry["children"]) child = WithPrefabs(std::move(child), where);
+  }
+  return entry;
 }
 
 std::unique_ptr<Node> Layouts::Build(const json& entry, const std::string& where) const {

@@ -1,7 +1,9 @@
 #pragma once
-// Screen layouts: one JSON file per screen naming its node tree, templates and camera. Builds
-// nodes from layout entries, creating behaviours through a registry of type names that game
-// code fills. Layout faults throw LayoutError naming the file and the entry.
+// Screen layouts: one JSON file per screen naming its node tree, templates and camera. A node
+// that several screens share is defined once as a prefab (Prefabs/NAME.json beside the
+// screens) and named by an entry {"prefab": "NAME"}, whose other keys replace the prefab's.
+// Builds nodes from layout entries, creating behaviours through a registry of type names that
+// game code fills. Layout faults throw LayoutError naming the file and the entry.
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +50,9 @@ class Layouts {
   std::unique_ptr<Node> Build(const nlohmann::json& entry, const std::string& where) const;
 
  private:
+  // The entry with every prefab entry in it, its own included, replaced by its prefab.
+  nlohmann::json WithPrefabs(nlohmann::json entry, const std::string& where) const;
+
   std::string directory_;
   const BehaviourRegistry& registry_;
   std::map<std::string, ScreenLayout> cache_;
