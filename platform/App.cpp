@@ -130,7 +130,8 @@ void App::EndBehaviours(Node& root) {
   });
   for (Behaviour* b : ending) {
     scheduler_.StopAll(*b);
-    b->OnDestroy();
+    // A screen whose opening failed (a layout fault) may hold behaviours that never started.
+    if (b->started_) b->OnDestroy();
   }
   for (Node* n : nodes) tweens_.Kill(*n);
 }

@@ -24,7 +24,8 @@ class Bell : public Behaviour {
   int rings = 0;
 };
 
-// Finds what it needs when it starts, as every controller does.
+// Finds what it needs when it starts, and uses the app when its screen closes, as every
+// controller does.
 class Reader : public Behaviour {
  public:
   void Start() override {
@@ -32,6 +33,7 @@ class Reader : public Behaviour {
     app().RequireBelow(node(), "Label");
     app().RequireTemplate("Knob");
   }
+  void OnDestroy() override { app().scheduler().StopAll(*this); }
 };
 
 class Mute : public Behaviour {};
