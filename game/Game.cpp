@@ -8,8 +8,9 @@
 
 #include "AdsSettings.h"
 #include "GameBehaviours.h"
+#include "PageAutomation.h"
 #include "automation/ScriptRunner.h"
-#include "platform/net/BeastTransport.h"
+#include "platform/net/DeviceTransport.h"
 #include "platform/net/OnlineSettings.h"
 #include "platform/sdl/AppIdentity.h"
 #include "platform/sdl/Screenshot.h"
@@ -62,7 +63,7 @@ Game::Game(const GameOptions& options)
     : prefs_(DataFile(options.dataDirectory, "prefs.db")),
       audio_(AssetPath("Audio")),
       random_(options.seed.value_or(FreshSeed())),
-      room_(std::make_unique<platform::net::BeastTransport>(),
+      room_(platform::net::MakeDeviceTransport(),
             options.server.empty() ? platform::net::ServerUrlFrom(AssetPath("Settings/online.json"))
                                    : options.server),
       remoteCalls_(platform::RemoteCallTable::Load(AssetPath("Settings/remote-calls.json"))),
@@ -79,7 +80,10 @@ Game::Game(const GameOptions& options)
   app_.LoadScreen(kFirstScreen);
 }
 
-void Game::Play() { loop_.Run(); }
+void Game::Play() {
+  OfferToPage(app_);
+  loop_.Run();
+}
 
 bool Game::ActOnService(const automation::Command& command) {
   if (command.verb == "ad") {

@@ -7,6 +7,7 @@
 
 #include "platform/net/BeastSession.h"
 #include "platform/net/BeastTls.h"
+#include "platform/net/DeviceTransport.h"
 #include "platform/net/Url.h"
 
 namespace platform::net {
@@ -28,6 +29,8 @@ struct BeastTransport::Impl {
   std::shared_ptr<BeastRequest> request;
   std::shared_ptr<BeastSocket> socket;
 };
+
+std::unique_ptr<Transport> MakeDeviceTransport() { return std::make_unique<BeastTransport>(); }
 
 BeastTransport::BeastTransport() : BeastTransport(Options{}) {}
 

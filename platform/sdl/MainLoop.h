@@ -4,7 +4,9 @@
 // FramePacing); a scripted run steps a fixed 1/60 s a frame and never sleeps, so a script
 // plays alike on any machine. Either ends when the window closes or the game quits. Overlays
 // (the simulated services' views) are drawn over the app and take input before it, topmost
-// first.
+// first. A played run blocks natively (SleepingLoop.cpp); in the browser it hands its frames to
+// the browser's frame callback and returns (platform/web/BrowserLoop.cpp).
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -37,7 +39,11 @@ class MainLoop {
   // Sleeps as planned and returns how long it slept, all of which the next step must count.
   IdleWait SleepUntilNeeded(IdleWait wait);
   void Sleep(const IdleWait& wait);
+  // One call of the browser's frame callback: a frame only when one is needed.
+  void BrowserFrame();
+  std::optional<double> NextTimerDue();
   std::optional<double> NextDue();
+  static double Seconds(std::uint64_t performanceTicks);
   bool Ending() const { return closed_ || system_.quitRequested(); }
 
   Window& window_;
@@ -48,6 +54,9 @@ class MainLoop {
   InputTranslator input_;
   TextInputSwitch textInput_;
   bool closed_ = false;
+  // Where the browser drives the loop: when the last frame was stepped and the wait planned then.
+  double lastFrameSeconds_ = 0;
+  std::optional<IdleWait> idle_;
 };
 
 }  // namespace platform::sdl

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/sdl/StoreFiles.h"
+#include "platform/sdl/StorePersistence.h"
 #include "platform/sdl/StoreSalvage.h"
 
 namespace platform::sdl {
@@ -145,8 +146,12 @@ void SqlitePrefs::Report(const std::string& message) const {
   std::cerr << "morris: " << message << "\n";
 }
 
-void SqlitePrefs::ReportFailedWrite(const std::string& reason) {
-  if (!reason.empty()) Report("preferences: a write to " + path_ + " failed (" + reason + ")");
+void SqlitePrefs::EndWrite(const std::string& failure) {
+  if (failure.empty()) {
+    PersistStore();
+  } else {
+    Report("preferences: a write to " + path_ + " failed (" + failure + ")");
+  }
 }
 
 int SqlitePrefs::GetInt(const std::string& key) const {
@@ -188,16 +193,16 @@ void SqlitePrefs::Put(const std::string& key, const PrefValue& value) {
 
 void SqlitePrefs::SetInt(const std::string& key, int value) {
   Put(key, value);
-  ReportFailedWrite(Run(upsert_));
+  EndWrite(Run(upsert_));
 }
 
 void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
   Put(key, value);
-  ReportFailedWrite(Run(upsert_));
+  EndWrite(Run(upsert_));
 }
 
 void SqlitePrefs::SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) {
-  ReportFailedWrite(WriteAll(Entries(entries.begin(), entries.end())));
+  EndWrite(WriteAll(Entries(entries.begin(), entries.end())));
 }
 
 std::string SqlitePrefs::WriteAll(const Entries& entries) {

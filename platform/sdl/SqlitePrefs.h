@@ -59,7 +59,8 @@ class SqlitePrefs : public Prefs {
   std::string WriteFreshStore(const std::string& fresh, const Entries& entries);
   void KeepInMemory(const std::string& reason, const Entries& readable);
   void Report(const std::string& message) const;
-  void ReportFailedWrite(const std::string& reason);
+  // A write of the game's has ended: a failure is reported, a commit is made lasting.
+  void EndWrite(const std::string& failure);
   // Runs a write statement with its values bound: empty when it worked, else why not.
   std::string Run(SqliteStatement& statement);
   void Put(const std::string& key, const PrefValue& value);

@@ -1,4 +1,5 @@
 // Starts the room server: node src/main.js [--port PORT] [--redis URL] [--rate-limit N] [--drop-limit N]
+// [--web DIR]
 import { createServer } from "./server.js";
 import { parseSettings, readSettingsFile, USAGE } from "./settings.js";
 
@@ -13,3 +14,4 @@ try {
 const gameServer = createServer(settings, readSettingsFile("remote-calls.json"));
 await gameServer.listen(settings.port, settings.host);
 console.log(`room server listening on ws://${settings.host}:${settings.port}`);
+if (settings.web) console.log(`the web build is at http://${settings.host}:${settings.port}/`);

@@ -9,15 +9,20 @@ import { callChecker } from "./calls.js";
 import { FriendRoom } from "./FriendRoom.js";
 import { droppedTotal } from "./limits.js";
 import { MatchRoom } from "./MatchRoom.js";
+import { webFiles } from "./webFiles.js";
 
-function answerHealth(req, res) {
-  if (req.method === "GET" && req.url === "/health") {
-    res.writeHead(200, { "Content-Type": "application/json" });
-    res.end(JSON.stringify({ status: "ok", dropped: droppedTotal() }));
-  } else {
-    res.writeHead(404);
-    res.end();
-  }
+// The readiness endpoint and, with a web folder, the web build's page.
+function answerRequests(web) {
+  const serveFile = web ? webFiles(web) : async () => false;
+  return async (req, res) => {
+    if (req.method === "GET" && req.url === "/health") {
+      res.writeHead(200, { "Content-Type": "application/json" });
+      res.end(JSON.stringify({ status: "ok", dropped: droppedTotal() }));
+    } else if (!(await serveFile(req, res))) {
+      res.writeHead(404);
+      res.end();
+    }
+  };
 }
 
 // A friend room is created where its create request arrived, so its error codes (a taken name)
@@ -29,11 +34,11 @@ async function chooseProcess(roomName) {
   return idlest?.processId ?? matchMaker.processId;
 }
 
-// settings: {host, port, redis, limits}; remoteCalls: the game's table of remote calls.
+// settings: {host, port, redis, limits, web}; remoteCalls: the game's table of remote calls.
 export function createServer(settings, remoteCalls) {
   const shared = settings.redis !== undefined;
   const gameServer = new Server({
-    transport: new WebSocketTransport({ server: http.createServer(answerHealth) }),
+    transport: new WebSocketTransport({ server: http.createServer(answerRequests(settings.web)) }),
     presence: shared ? new RedisPresence(settings.redis) : undefined,
     driver: shared ? new RedisDriver(settings.redis) : undefined,
     // With several processes a client must open its socket on the process that owns its room.

@@ -1,10 +1,10 @@
 // Where the server listens and how strict it is: the game's own settings files, then the command line.
-import { readFileSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 
 const SETTINGS = new URL("../../Assets/Settings/", import.meta.url);
 
 export const USAGE =
-  "usage: node src/main.js [--port PORT] [--redis URL] [--rate-limit N] [--drop-limit N]";
+  "usage: node src/main.js [--port PORT] [--redis URL] [--rate-limit N] [--drop-limit N] [--web DIR]";
 
 export const DEFAULT_LIMITS = Object.freeze({
   maxBytes: 512, // one whole frame; the largest valid call is far below this
@@ -21,7 +21,8 @@ function positiveInt(flag, text) {
   return Number(text);
 }
 
-// Returns {host, port, redis, limits}; throws on anything it does not understand.
+// Returns {host, port, redis, limits} and, with --web, the folder of the web build's page to
+// serve; throws on anything it does not understand.
 export function parseSettings(argv, online = readSettingsFile("online.json")) {
   const url = new URL(online.server);
   const settings = {
@@ -43,6 +44,10 @@ export function parseSettings(argv, online = readSettingsFile("online.json")) {
         break;
       case "--rate-limit":
         settings.limits.maxRate = positiveInt(flag, value);
+        break;
+      case "--web":
+        if (!value || !existsSync(value)) throw new Error("--web needs the folder of the web build");
+        settings.web = value;
         break;
       case "--drop-limit":
         settings.limits.maxDrops = positiveInt(flag, value);

@@ -14,11 +14,13 @@ test("the game's online settings give the address; options override it", () => {
   ];
   for (const [argv, expected] of cases) assert.deepEqual(parseSettings(argv, online), expected, argv.join(" "));
   assert.deepEqual(parseSettings([], { server: "ws://0.0.0.0:4000" }).port, 4000);
+  assert.equal(parseSettings(["--web", "src"], online).web, "src");
   assert.deepEqual(parseSettings([]), { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS });
 });
 
 test("options it does not understand are refused", () => {
   const refused = [["--port"], ["--port", "0"], ["--port", "70000"], ["--port", "12ab"], ["--redis", "127.0.0.1"],
-    ["--rate-limit", "-3"], ["--drop-limit", "1.5"], ["--verbose"], ["2567"]];
+    ["--rate-limit", "-3"], ["--drop-limit", "1.5"], ["--verbose"], ["2567"], ["--web"],
+    ["--web", "no-such-folder"]];
   for (const argv of refused) assert.throws(() => parseSettings(argv, online), Error, argv.join(" "));
 });

@@ -1,0 +1,7 @@
+#include "PageAutomation.h"
+
+namespace game {
+
+void OfferToPage(platform::App&) {}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// The network transport of the device the game runs on: Boost.Beast natively (BeastTransport),
+// the browser's fetch and WebSocket in the web build (platform/web/BrowserTransport).
+#include <memory>
+
+#include "platform/net/Transport.h"
+
+namespace platform::net {
+
+std::unique_ptr<Transport> MakeDeviceTransport();
+
+}  // namespace platform::net

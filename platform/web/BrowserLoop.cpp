@@ -1,0 +1,49 @@
+// The played loop in the browser. Blocking would freeze the page, so the browser calls a frame
+// each time it paints and the loop's sleeping becomes skipping: a frame is stepped and drawn
+// only when input, a due timer, something from the network or something moving needs one, so an
+// idle page does nothing. While the store's last commit is being written no frame runs either.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include "platform/sdl/MainLoop.h"
+#include "platform/sdl/StorePersistence.h"
+
+namespace platform::sdl {
+
+namespace {
+
+double NowSeconds() { return emscripten_get_now() / 1000; }
+
+}  // namespace
+
+void MainLoop::Run() {
+  lastFrameSeconds_ = NowSeconds();
+  emscripten_set_main_loop_arg([](void* loop) { static_cast<MainLoop*>(loop)->BrowserFrame(); },
+                               this, 0, true);
+}
+
+void MainLoop::BrowserFrame() {
+  if (StorePersisting()) return;
+  bool input = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  if (!PumpEvents() || Ending()) {
+    emscripten_cancel_main_loop();
+    EM_ASM(if (Module.gameEnded) Module.gameEnded(););
+    return;
+  }
+  double elapsed = NowSeconds() - lastFrameSeconds_;
+  std::optional<IdleWait> planned = idle_;
+  if (planned) {
+    std::optional<double> network = app_.NextNetworkDue();
+    bool arrived = network && *network <= 0;
+    bool timerDue = !planned->untilInput && elapsed + kFrameSeconds >= planned->seconds;
+    if (!arrived && !timerDue && !input) return;
+    // Time waited for a timer or the network counts in full, as the sleeping loop counts it.
+    if (arrived || !planned->untilInput) planned = IdleWait{false, elapsed};
+  }
+  Frame(FrameStep(elapsed, planned));
+  lastFrameSeconds_ += elapsed;
+  idle_ =
+      PlanIdleWait(app_.Animating(), SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT), NextTimerDue());
+}
+
+}  // namespace platform::sdl

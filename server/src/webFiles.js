@@ -1,0 +1,68 @@
+// The web build's files, served beside the rooms so that one process hosts both the page and the
+// games. Only files inside the folder are served, to GET and HEAD; each is read once and kept,
+// with its gzipped form for browsers that take it, until the file changes.
+import { readFile, stat } from "node:fs/promises";
+import path from "node:path";
+import { promisify } from "node:util";
+import { gzip } from "node:zlib";
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".data": "application/octet-stream",
+  ".webmanifest": "application/manifest+json",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".json": "application/json",
+};
+
+const gzipped = promisify(gzip);
+
+// The file a request path names inside `root`, or undefined for anything that would leave it.
+export function fileFor(root, urlPath) {
+  let decoded;
+  try {
+    decoded = decodeURIComponent(urlPath.split("?")[0]);
+  } catch {
+    return undefined;
+  }
+  if (decoded.includes("\0") || decoded.split("/").includes("..")) return undefined;
+  const file = path.resolve(root, `.${decoded.endsWith("/") ? `${decoded}index.html` : decoded}`);
+  return file.startsWith(root + path.sep) ? file : undefined;
+}
+
+export function webFiles(folder) {
+  const root = path.resolve(folder);
+  const kept = new Map(); // file -> {mtimeMs, body, zipped}
+
+  async function load(file) {
+    const info = await stat(file);
+    if (!info.isFile()) return undefined;
+    const known = kept.get(file);
+    if (known && known.mtimeMs === info.mtimeMs) return known;
+    const body = await readFile(file);
+    const entry = { mtimeMs: info.mtimeMs, body, zipped: await gzipped(body) };
+    kept.set(file, entry);
+    return entry;
+  }
+
+  // Answers the request and resolves true when it named one of the files, else resolves false.
+  return async function serve(req, res) {
+    if (req.method !== "GET" && req.method !== "HEAD") return false;
+    const file = fileFor(root, req.url);
+    const entry = file && (await load(file).catch(() => undefined));
+    if (!entry) return false;
+    const zip = /\bgzip\b/.test(req.headers["accept-encoding"] ?? "");
+    const body = zip ? entry.zipped : entry.body;
+    res.writeHead(200, {
+      "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream",
+      "Content-Length": body.length,
+      "Cache-Control": "no-cache",
+      ...(zip ? { "Content-Encoding": "gzip" } : {}),
+      Vary: "Accept-Encoding",
+    });
+    res.end(req.method === "HEAD" ? undefined : body);
+    return true;
+  };
+}

@@ -1,0 +1,80 @@
+// The web build's files served beside the rooms: only what is inside the folder, with its type,
+// gzipped for browsers that take it, and a changed file served anew.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { once } from "node:events";
+import { mkdtempSync, mkdirSync, writeFileSync } from "node:fs";
+import http from "node:http";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { gunzipSync } from "node:zlib";
+import { fileFor, webFiles } from "../src/webFiles.js";
+
+function folder() {
+  const root = mkdtempSync(path.join(tmpdir(), "morris-web-"));
+  mkdirSync(path.join(root, "www"));
+  writeFileSync(path.join(root, "www/index.html"), "<title>Nine Men's Morris</title>");
+  writeFileSync(path.join(root, "www/index.wasm"), Buffer.from([0, 97, 115, 109]));
+  writeFileSync(path.join(root, "secret.txt"), "outside");
+  return root;
+}
+
+async function serving(root) {
+  const serve = webFiles(path.join(root, "www"));
+  const server = http.createServer(async (req, res) => {
+    if (!(await serve(req, res))) res.writeHead(404).end();
+  });
+  server.listen(0, "127.0.0.1");
+  await once(server, "listening");
+  const base = `http://127.0.0.1:${server.address().port}`;
+  // node's fetch asks for gzip itself; a raw request shows what was sent.
+  const get = (url, headers = {}, method = "GET") => new Promise((resolve, reject) => {
+    http.request(`${base}${url}`, { headers, method }, (res) => {
+      const chunks = [];
+      res.on("data", (c) => chunks.push(c));
+      res.on("end", () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+    }).on("error", reject).end();
+  });
+  return { get, close: () => server.close() };
+}
+
+test("request paths that would leave the folder name no file", () => {
+  const root = "/srv/www";
+  const cases = [
+    ["/", "/srv/www/index.html"],
+    ["/index.wasm?v=2", "/srv/www/index.wasm"],
+    ["/a%20b.js", "/srv/www/a b.js"],
+    ["/../secret.txt", undefined],
+    ["/%2e%2e/secret.txt", undefined],
+    ["/x/..%2f..%2fsecret.txt", undefined],
+    ["/nul%00.js", undefined],
+    ["/%E0%A4%A", undefined],
+  ];
+  for (const [url, expected] of cases) assert.equal(fileFor(root, url), expected, url);
+});
+
+test("the page's files are served with their types, gzipped when asked, and only they", async () => {
+  const root = folder();
+  const { get, close } = await serving(root);
+  try {
+    const page = await get("/");
+    assert.equal(page.status, 200);
+    assert.equal(page.headers["content-type"], "text/html; charset=utf-8");
+    assert.equal(page.body.toString(), "<title>Nine Men's Morris</title>");
+    const wasm = await get("/index.wasm", { "Accept-Encoding": "gzip, deflate" });
+    assert.equal(wasm.headers["content-type"], "application/wasm");
+    assert.equal(wasm.headers["content-encoding"], "gzip");
+    assert.deepEqual([...gunzipSync(wasm.body)], [0, 97, 115, 109]);
+    const head = await get("/index.html", {}, "HEAD");
+    assert.equal(head.status, 200);
+    assert.equal(head.body.length, 0);
+    for (const url of ["/../secret.txt", "/%2e%2e/secret.txt", "/missing.js", "/index.html/"]) {
+      assert.equal((await get(url)).status, 404, url);
+    }
+    assert.equal((await get("/index.html", {}, "POST")).status, 404);
+    writeFileSync(path.join(root, "www/index.html"), "changed");
+    assert.equal((await get("/index.html")).body.toString(), "changed");
+  } finally {
+    close();
+  }
+});

@@ -1,0 +1,180 @@
+// The web build in Debian's chromium, driven by playwright-core: the room server hosting the page,
+// a phone-sized browser with touch, and a player that touches the game where it says things are.
+import { execFileSync, spawn } from "node:child_process";
+import { once } from "node:events";
+import { readFileSync } from "node:fs";
+import net from "node:net";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+const SOURCE = path.resolve(import.meta.dirname, "../..");
+export const WEB_ROOT = path.resolve(SOURCE, process.env.MORRIS_WEB_ROOT ?? "build-web/www");
+const WAIT_MS = 60_000;
+
+export async function freePort() {
+  const server = net.createServer().listen(0, "127.0.0.1");
+  await once(server, "listening");
+  const { port } = server.address();
+  server.close();
+  return port;
+}
+
+// The room server on a free loopback port, serving the web build; resolves once it listens.
+export async function startServer() {
+  const port = await freePort();
+  const child = spawn("node", [path.join(SOURCE, "server/src/main.js"), "--port", String(port), "--web", WEB_ROOT],
+    { stdio: ["ignore", "pipe", "inherit"] });
+  let output = "";
+  child.stdout.setEncoding("utf8");
+  child.stdout.on("data", (chunk) => { output += chunk; });
+  const deadline = Date.now() + 10_000;
+  while (!output.includes("listening")) {
+    if (child.exitCode !== null || Date.now() > deadline) throw new Error(`the room server did not start: ${output}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  return { port, url: `http://127.0.0.1:${port}/`, log: () => output, stop: () => child.kill() };
+}
+
+// Debian's chromium, headless; the browser build is never downloaded.
+export async function launchBrowser() {
+  const executablePath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+  return chromium.launch({ executablePath, args: ["--no-sandbox", "--enable-unsafe-swiftshader"] });
+}
+
+// A phone held upright: 360x800 at three device pixels each, so screenshots are 1080x2400.
+export const PHONE = { viewport: { width: 360, height: 800 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+export class Player {
+  constructor(page) {
+    this.page = page;
+    this.errors = [];
+    page.on("pageerror", (e) => this.errors.push(e.message));
+  }
+
+  async open(url) {
+    await this.page.goto(url);
+    await this.page.waitForFunction(() => window.morrisFirstFrame, null, { timeout: WAIT_MS });
+  }
+
+  describe() {
+    return this.page.evaluate(() => JSON.parse(Module.ccall("morris_describe", "string", [], [])));
+  }
+
+  // What the game says of `what` ("point N", "consent" or a node's path): where it is in the
+  // page's CSS pixels and a node's text; null when it is not on the screen.
+  locate(what) {
+    return this.page.evaluate((w) => {
+      const spot = JSON.parse(Module.ccall("morris_locate", "string", ["string"], [w]));
+      const canvas = document.getElementById("canvas");
+      const scale = canvas.clientWidth / canvas.width;
+      return spot && { ...spot, x: spot.x * scale, y: spot.y * scale };
+    }, what);
+  }
+
+  async where(what) {
+    const spot = await this.locate(what);
+    if (!spot) throw new Error(`${what} is not on the screen`);
+    return spot;
+  }
+
+  async untilText(node, text) {
+    const deadline = Date.now() + WAIT_MS;
+    while ((await this.locate(node))?.text !== text) {
+      if (Date.now() > deadline) throw new Error(`${node} never read "${text}"`);
+      await this.page.waitForTimeout(100);
+    }
+  }
+
+  async until(what, holds, ms = WAIT_MS) {
+    const deadline = Date.now() + ms;
+    for (;;) {
+      const state = await this.describe();
+      if (holds(state)) return state;
+      if (Date.now() > deadline) throw new Error(`still waiting for ${what}: ${JSON.stringify(state)}`);
+      await this.page.waitForTimeout(100);
+    }
+  }
+
+  // Two painted frames: the game has taken what came before.
+  frames() {
+    return this.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  }
+
+  async tap(what) {
+    const { x, y } = await this.where(what);
+    await this.page.touchscreen.tap(x, y);
+    await this.frames();
+  }
+
+  // A finger pressed on one point, moved over the board and lifted on another.
+  async drag(from, to) {
+    const [a, b] = [await this.where(from), await this.where(to)];
+    const cdp = await this.page.context().newCDPSession(this.page);
+    const touch = (type, p) => cdp.send("Input.dispatchTouchEvent",
+      { type, touchPoints: type === "touchEnd" ? [] : [{ x: p.x, y: p.y }] });
+    await touch("touchStart", a);
+    for (let i = 1; i <= 8; i++) {
+      await touch("touchMove", { x: a.x + ((b.x - a.x) * i) / 8, y: a.y + ((b.y - a.y) * i) / 8 });
+      await this.page.waitForTimeout(16);
+    }
+    await touch("touchEnd", b);
+    await cdp.detach();
+    await this.frames();
+  }
+
+  // The browser's back gesture, as the page sees it.
+  async back() {
+    await this.page.evaluate(() => history.back());
+  }
+}
+
+// The game is not in the middle of anything: the side to act may touch.
+const settled = (s) => s.meTurn === true && s.result === null;
+
+// Plays a script of the game's script language by touches in the browser: `until scene`,
+// `until text`, `until turn`, `click`, `tap`, `drag`, `type`, `key back`, `wait` and
+// `screenshot` (into `shots`). Against the computer a touch on the board waits first until the
+// computer has answered (`againstComputer`), as a player would.
+export async function playScript(player, file, shots, { againstComputer = false } = {}) {
+  const mayAct = (what) => againstComputer && player.until(what, settled);
+  const taken = [];
+  const lines = readFileSync(file, "utf8").split("\n").map((l) => l.trim()).filter((l) => l && !l.startsWith("#"));
+  for (const line of lines) {
+    const [verb, ...words] = line.split(/\s+/);
+    const rest = line.slice(verb.length).trim();
+    if (verb === "until" && words[0] === "scene") {
+      await player.until(line, (s) => s.scene === words[1]);
+    } else if (verb === "until" && words[0] === "turn") {
+      await player.until(line, settled);
+    } else if (verb === "until" && words[0] === "text") {
+      await player.untilText(words[1], words.slice(2).join(" "));
+    } else if (verb === "click") {
+      await player.tap(rest);
+    } else if (verb === "tap") {
+      await mayAct(line);
+      await player.tap(`point ${words[0]}`);
+    } else if (verb === "drag") {
+      await mayAct(line);
+      await player.drag(`point ${words[0]}`, `point ${words[1]}`);
+    } else if (verb === "type") {
+      await player.page.keyboard.type(rest);
+    } else if (verb === "key" && words[0] === "back") {
+      await player.back();
+    } else if (verb === "wait") {
+      await player.page.waitForTimeout(Number(words[0]) * 1000);
+    } else if (verb === "screenshot") {
+      const shot = path.join(shots, words[0]);
+      await player.page.screenshot({ path: shot });
+      taken.push(shot);
+    } else {
+      throw new Error(`${file}: cannot play "${line}" in the browser`);
+    }
+  }
+  return taken;
+}
+
+// The window smoke test's check of screenshots: each drawn, not blank.
+export function checkShots(shots) {
+  const checker = path.resolve(SOURCE, process.env.MORRIS_PNGCHECK ?? "build-asan/tests/smoke/morris-pngcheck");
+  execFileSync(checker, ["64", ...shots], { stdio: "inherit" });
+}

@@ -1,0 +1,156 @@
+// The web build end to end in a real browser on loopback: a game against the computer played by
+// touches to its result, what a reload keeps, the back gesture and Escape, storage the browser
+// refuses, and a browser player meeting a native device in the friend lobby.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { mkdirSync, rmSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import { checkShots, launchBrowser, PHONE, Player, playScript, startServer } from "./browser.mjs";
+
+const SOURCE = path.resolve(import.meta.dirname, "../..");
+const SMOKE = path.join(SOURCE, "tests/smoke");
+const WORK = path.resolve(SOURCE, process.env.MORRIS_WEB_WORK ?? "build-web/smoke");
+
+let server;
+let browser;
+
+before(async () => {
+  rmSync(WORK, { recursive: true, force: true });
+  server = await startServer();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+async function phone() {
+  const context = await browser.newContext(PHONE);
+  return new Player(await context.newPage());
+}
+
+function folder(name) {
+  const dir = path.join(WORK, name);
+  mkdirSync(dir, { recursive: true });
+  return dir;
+}
+
+// The first launch: the consent form, answered, then the title.
+async function answerConsent(player) {
+  await player.until("the consent form", (s) => s.scene === "PrivacyPolicyScene");
+  await player.page.waitForTimeout(800);
+  await player.tap("consent");
+  await player.until("the title", (s) => s.scene === "AppNameScene");
+}
+
+// A script of the window's language for one headless device of `morris-cli online`: each
+// command for device A, the waits on the shared clock, no screenshots.
+function headlessScript(file, out) {
+  const lines = readFileSync(file, "utf8").split("\n").filter((l) => l.trim() && !l.startsWith("#"));
+  const kept = lines.filter((l) => !l.startsWith("screenshot"))
+    .map((l) => (l.startsWith("wait ") ? l : `A ${l}`));
+  writeFileSync(out, `${kept.join("\n")}\n`);
+  return out;
+}
+
+// morris-cli online against the real server; resolves with what it printed.
+function headlessDevice(script, seed) {
+  const cli = path.resolve(SOURCE, process.env.MORRIS_CLI ?? "build-asan/tools/morris-cli/morris-cli");
+  const child = spawn(cli, ["online", "--server", `ws://127.0.0.1:${server.port}`, "--seed", String(seed), script],
+    { stdio: ["ignore", "pipe", "pipe"] });
+  let out = "";
+  let err = "";
+  child.stdout.on("data", (c) => { out += c; });
+  child.stderr.on("data", (c) => { err += c; });
+  return new Promise((resolve, reject) => child.on("close", (code) =>
+    (code === 0 ? resolve(out) : reject(new Error(`morris-cli online ended with ${code}: ${err}`)))));
+}
+
+describe("the game in a phone's browser", () => {
+  test("a game against the computer is played by touches to its result, and the game ends", async () => {
+    const shots = folder("vs-computer");
+    const player = await phone();
+    await player.open(`${server.url}?seed=11&ads=fail`);
+    await player.page.screenshot({ path: path.join(shots, "00-consent.png") });
+    await answerConsent(player);
+    const taken = await playScript(player, path.join(SMOKE, "vs-computer.script"), shots, { againstComputer: true });
+    const result = (await player.describe());
+    assert.equal(result.scene, "AppNameScene");
+    assert.match(JSON.stringify(result.prefs), /"Offline1vsAI(Win|Lose|Draw)Count":1/);
+    // The script quits from the title; the page says the game has ended.
+    await player.page.waitForSelector("#ended", { state: "visible", timeout: 10_000 });
+    checkShots([path.join(shots, "00-consent.png"), ...taken.filter((s) => !s.endsWith("after-quit.png"))]);
+    assert.deepEqual(player.errors, []);
+    await player.page.context().close();
+  });
+
+  test("a reload keeps the sound switch and the stored game", async () => {
+    const shots = folder("reload");
+    const player = await phone();
+    await player.open(`${server.url}?ads=fail`);
+    await answerConsent(player);
+    await playScript(player, path.join(SMOKE, "restart-1.script"), shots);
+    const before = await player.describe();
+    assert.equal(before.prefs.AudioOnOff, 0);
+    assert.equal(before.stored.filter(Boolean).length, 1);
+    await player.open(`${server.url}?ads=fail`);
+    await player.until("the title after the reload", (s) => s.scene === "AppNameScene");
+    const afterReload = await player.describe();
+    assert.equal(afterReload.prefs.AudioOnOff, 0);
+    assert.deepEqual(afterReload.stored, before.stored);
+    await player.page.screenshot({ path: path.join(shots, "02-title-after-reload.png") });
+    checkShots([path.join(shots, "01-title-sound-off.png"), path.join(shots, "02-title-after-reload.png")]);
+    await player.page.context().close();
+  });
+
+  test("the back gesture and Escape act as the back key", async () => {
+    const player = await phone();
+    await player.open(`${server.url}?ads=fail`);
+    await answerConsent(player);
+    await player.tap("Canvas2/RecordButton");
+    await player.until("the records", (s) => s.scene !== "AppNameScene");
+    await player.back();
+    await player.until("the title again", (s) => s.scene === "AppNameScene");
+    await player.page.waitForTimeout(500);
+    await player.page.keyboard.press("Escape");
+    await player.page.waitForTimeout(500);
+    assert.ok(await player.locate("Canvas3/ConfirmPanel/Card/YesButton"), "the quit question is shown");
+    assert.equal(new URL(player.page.url()).pathname, "/");
+    await player.page.context().close();
+  });
+
+  test("a browser player and a native device meet in the friend lobby and play to the result", async () => {
+    const shots = folder("online");
+    const player = await phone();
+    // Seed 2 makes the host, here the browser, draw that it begins, as the two scripts expect.
+    await player.open(`${server.url}?seed=2&ads=fail`);
+    await answerConsent(player);
+    const guest = headlessDevice(headlessScript(path.join(SMOKE, "online-guest.script"), path.join(shots, "guest.script")), 4);
+    const taken = await playScript(player, path.join(SMOKE, "online-host.script"), shots);
+    const guestSaw = JSON.parse(await guest).A;
+    const hostSaw = await player.describe();
+    assert.match(server.log(), /room locked/);
+    assert.equal(hostSaw.prefs.OnlineFriendWinCount, 1);
+    // Both stored the one game, each from its own side: "m" and "o" change places.
+    const mirrored = guestSaw.stored[0].replace(/\b[mo]-/g, (side) => (side === "m-" ? "o-" : "m-"));
+    assert.equal(mirrored, hostSaw.stored[0]);
+    checkShots(taken);
+    await player.page.context().close();
+  });
+
+  test("storage the browser refuses leaves the game playing from memory, with a notice", async () => {
+    const context = await browser.newContext(PHONE);
+    await context.addInitScript(() => {
+      Object.defineProperty(window, "indexedDB", { get() { throw new DOMException("no storage here", "SecurityError"); } });
+    });
+    const player = new Player(await context.newPage());
+    await player.open(`${server.url}?ads=fail`);
+    await player.page.waitForSelector("#storage", { state: "visible", timeout: 10_000 });
+    await answerConsent(player);
+    await player.tap("Canvas2/AudioButton");
+    await player.until("the sound switch", (s) => s.prefs.AudioOnOff === 0);
+    await context.close();
+  });
+});
