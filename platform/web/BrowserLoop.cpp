@@ -1,9 +1,13 @@
 // The played loop in the browser. Blocking would freeze the page, so the browser calls a frame
-// each time it paints and the loop's sleeping becomes skipping: a frame is stepped and drawn
-// only when input, a due timer, something from the network or something moving needs one, so an
-// idle page does nothing. While the store's last commit is being written no frame runs either.
+// each time it paints, and a frame is stepped and drawn only when input, a due timer, something
+// from the network or something moving needs one. Otherwise the loop sleeps as the window's
+// does: it asks the browser for no more calls until input arrives or the timer is due
+// (page/wake.js wakes it), so an idle page does nothing. While connected it keeps looking at the
+// network each paint instead. While the store's last commit is being written no frame runs.
 #include <SDL.h>
 #include <emscripten.h>
+
+#include <cmath>
 
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/StorePersistence.h"
@@ -13,6 +17,16 @@ namespace platform::sdl {
 namespace {
 
 double NowSeconds() { return emscripten_get_now() / 1000; }
+
+EM_JS(void, TellPageGameSleeps, (int milliseconds), { Module.gameSleeps(milliseconds); });
+EM_JS(void, TellPageGameEnded, (), {
+  if (Module.gameEnded) Module.gameEnded();
+});
+
+void SleepUntil(const IdleWait& wait, double elapsed) {
+  emscripten_pause_main_loop();
+  TellPageGameSleeps(wait.untilInput ? -1 : int(std::ceil((wait.seconds - elapsed) * 1000)));
+}
 
 }  // namespace
 
@@ -27,7 +41,7 @@ void MainLoop::BrowserFrame() {
   bool input = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   if (!PumpEvents() || Ending()) {
     emscripten_cancel_main_loop();
-    EM_ASM(if (Module.gameEnded) Module.gameEnded(););
+    TellPageGameEnded();
     return;
   }
   double elapsed = NowSeconds() - lastFrameSeconds_;
@@ -36,7 +50,10 @@ void MainLoop::BrowserFrame() {
     std::optional<double> network = app_.NextNetworkDue();
     bool arrived = network && *network <= 0;
     bool timerDue = !planned->untilInput && elapsed + kFrameSeconds >= planned->seconds;
-    if (!arrived && !timerDue && !input) return;
+    if (!arrived && !timerDue && !input) {
+      if (!network) SleepUntil(*planned, elapsed);
+      return;
+    }
     // Time waited for a timer or the network counts in full, as the sleeping loop counts it.
     if (arrived || !planned->untilInput) planned = IdleWait{false, elapsed};
   }

@@ -6,8 +6,15 @@
 
 namespace platform::sdl {
 
-void PersistStore() { EM_ASM(Module.persistStore();); }
+namespace {
 
-bool StorePersisting() { return EM_ASM_INT(return Module.storePersisting ? 1 : 0;) != 0; }
+EM_JS(void, StartCopy, (), { Module.persistStore(); });
+EM_JS(int, CopyRunning, (), { return Module.storePersisting ? 1 : 0; });
+
+}  // namespace
+
+void PersistStore() { StartCopy(); }
+
+bool StorePersisting() { return CopyRunning() != 0; }
 
 }  // namespace platform::sdl

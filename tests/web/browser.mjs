@@ -19,10 +19,11 @@ export async function freePort() {
   return port;
 }
 
-// The room server on a free loopback port, serving the web build; resolves once it listens.
-export async function startServer() {
+// The room server on a free loopback port, serving the web build (or another page's folder);
+// resolves once it listens.
+export async function startServer(root = WEB_ROOT) {
   const port = await freePort();
-  const child = spawn("node", [path.join(SOURCE, "server/src/main.js"), "--port", String(port), "--web", WEB_ROOT],
+  const child = spawn("node", [path.join(SOURCE, "server/src/main.js"), "--port", String(port), "--web", root],
     { stdio: ["ignore", "pipe", "inherit"] });
   let output = "";
   child.stdout.setEncoding("utf8");
@@ -41,6 +42,20 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath, args: ["--no-sandbox", "--enable-unsafe-swiftshader"] });
 }
 
+// A phone's browser lets sound start only after a touch; headless chromium lets it start at
+// once, so each new sound output begins suspended here, as on a phone.
+export async function soundAfterTouch(context) {
+  await context.addInitScript(() => {
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      constructor(...args) {
+        super(...args);
+        this.suspend();
+      }
+    };
+  });
+}
+
 // A phone held upright: 360x800 at three device pixels each, so screenshots are 1080x2400.
 export const PHONE = { viewport: { width: 360, height: 800 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
@@ -54,6 +69,11 @@ export class Player {
   async open(url) {
     await this.page.goto(url);
     await this.page.waitForFunction(() => window.morrisFirstFrame, null, { timeout: WAIT_MS });
+  }
+
+  // The state of the page's sound output ("suspended" until a touch lets it start).
+  sound() {
+    return this.page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
   }
 
   describe() {

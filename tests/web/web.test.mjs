@@ -1,12 +1,12 @@
 // The web build end to end in a real browser on loopback: a game against the computer played by
-// touches to its result, what a reload keeps, the back gesture and Escape, storage the browser
+// touches to its result with sound from the first touch, what a reload keeps, the back gesture and Escape, storage the browser
 // refuses, and a browser player meeting a native device in the friend lobby.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { mkdirSync, rmSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { checkShots, launchBrowser, PHONE, Player, playScript, startServer } from "./browser.mjs";
+import { checkShots, launchBrowser, PHONE, Player, playScript, soundAfterTouch, startServer } from "./browser.mjs";
 
 const SOURCE = path.resolve(import.meta.dirname, "../..");
 const SMOKE = path.join(SOURCE, "tests/smoke");
@@ -28,6 +28,7 @@ after(async () => {
 
 async function phone() {
   const context = await browser.newContext(PHONE);
+  await soundAfterTouch(context);
   return new Player(await context.newPage());
 }
 
@@ -74,7 +75,9 @@ describe("the game in a phone's browser", () => {
     const player = await phone();
     await player.open(`${server.url}?seed=11&ads=fail`);
     await player.page.screenshot({ path: path.join(shots, "00-consent.png") });
+    assert.equal(await player.sound(), "suspended");
     await answerConsent(player);
+    assert.equal(await player.sound(), "running", "the first touch starts the sound");
     const taken = await playScript(player, path.join(SMOKE, "vs-computer.script"), shots, { againstComputer: true });
     const result = (await player.describe());
     assert.equal(result.scene, "AppNameScene");
@@ -118,6 +121,22 @@ describe("the game in a phone's browser", () => {
     await player.page.waitForTimeout(500);
     assert.ok(await player.locate("Canvas3/ConfirmPanel/Card/YesButton"), "the quit question is shown");
     assert.equal(new URL(player.page.url()).pathname, "/");
+    await player.page.context().close();
+  });
+
+  test("the canvas follows the page's size at the device's pixel ratio", async () => {
+    const shots = folder("sizes");
+    const player = await phone();
+    await player.open(`${server.url}?ads=fail`);
+    await answerConsent(player);
+    assert.deepEqual((await player.describe()).pixels, [1080, 2400]);
+    await player.page.screenshot({ path: path.join(shots, "phone-title.png") });
+    // The page turned tablet-shaped, 768 x 1024, at the same three device pixels each.
+    await player.page.setViewportSize({ width: 768, height: 1024 });
+    await player.until("the tablet's size", (s) => s.pixels[0] === 2304 && s.pixels[1] === 3072, 10_000);
+    await player.frames();
+    await player.page.screenshot({ path: path.join(shots, "tablet-title.png") });
+    checkShots([path.join(shots, "phone-title.png"), path.join(shots, "tablet-title.png")]);
     await player.page.context().close();
   });
 
