@@ -86,12 +86,23 @@ void App::KeepAlive(Node& root) {
   screenRoots_.erase(it);
 }
 
+std::unique_ptr<Node> App::BuildTemplate(const std::string& templateName) const {
+  return layouts_.Build(RequireTemplate(templateName), screenName_ + ":" + templateName);
+}
+
 Node& App::Instantiate(const std::string& templateName, Vec3 position, Vec3 rotation) {
-  auto node = layouts_.Build(RequireTemplate(templateName), screenName_ + ":" + templateName);
+  auto node = BuildTemplate(templateName);
   node->localPosition = position;
   node->localRotation = rotation;
   Node& made = *node;
   screenRoots_.push_back(std::move(node));
+  StartBehaviours(made);
+  CheckButtons(*this, made);
+  return made;
+}
+
+Node& App::InstantiateIn(Node& parent, const std::string& templateName) {
+  Node& made = parent.AddChild(BuildTemplate(templateName));
   StartBehaviours(made);
   CheckButtons(*this, made);
   return made;
