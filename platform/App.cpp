@@ -1,6 +1,7 @@
 #include "platform/App.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/Behaviour.h"
 #include "platform/Bursts.h"
@@ -42,13 +43,16 @@ std::vector<Node*> App::Roots() const {
 }
 
 Node* App::Find(const std::string& path) const {
-  std::size_t slash = path.find('/');
-  for (Node* root : Roots()) {
-    if (root->destroyed()) continue;
-    if (slash == std::string::npos) {
-      if (Node* found = FindByName(*root, path)) return found;
-    } else if (root->name == path.substr(0, slash)) {
-      if (Node* found = root->FindPath(path.substr(slash + 1))) return found;
+  const std::size_t slash = path.find('/');
+  const std::string_view rootName = std::string_view(path).substr(0, slash);
+  for (const auto* roots : {&screenRoots_, &keptRoots_}) {
+    for (const auto& root : *roots) {
+      if (root->destroyed()) continue;
+      if (slash == std::string::npos) {
+        if (Node* found = FindByName(*root, path)) return found;
+      } else if (root->name == rootName) {
+        if (Node* found = root->FindPath(path.substr(slash + 1))) return found;
+      }
     }
   }
   return nullptr;
@@ -84,25 +88,17 @@ void App::KeepAlive(Node& root) {
   if (it == screenRoots_.end()) return;
   keptRoots_.push_back(std::move(*it));
   screenRoots_.erase(it);
-}
-
-std::unique_ptr<Node> App::BuildTemplate(const std::string& templateName) const {
-  return layouts_.Build(RequireTemplate(templateName), screenName_ + ":" + templateName);
+  index_.RootsChanged();
 }
 
 Node& App::Instantiate(const std::string& templateName, Vec3 position, Vec3 rotation) {
-  auto node = BuildTemplate(templateName);
+  RequireTemplate(templateName);
+  auto node = layouts_.BuildTemplate(screenName_, templateName);
   node->localPosition = position;
   node->localRotation = rotation;
   Node& made = *node;
   screenRoots_.push_back(std::move(node));
-  StartBehaviours(made);
-  CheckButtons(*this, made);
-  return made;
-}
-
-Node& App::InstantiateIn(Node& parent, const std::string& templateName) {
-  Node& made = parent.AddChild(BuildTemplate(templateName));
+  index_.RootsChanged();
   StartBehaviours(made);
   CheckButtons(*this, made);
   return made;
@@ -154,14 +150,15 @@ void App::OpenScreen(const std::string& name) {
   background_ = layout.background;
   view_.halfHeight = layout.cameraHalfHeight;
   std::vector<Node*> opened;
-  for (const auto& entry : layout.nodes) {
-    std::string rootName = entry.value("name", "");
+  for (std::size_t i = 0; i < layout.nodes.size(); ++i) {
+    std::string rootName = layout.nodes[i].value("name", "");
     bool alreadyKept = std::any_of(keptRoots_.begin(), keptRoots_.end(),
                                    [&](const auto& r) { return r->name == rootName; });
     if (alreadyKept) continue;
-    screenRoots_.push_back(layouts_.Build(entry, name));
+    screenRoots_.push_back(layouts_.BuildRoot(name, i));
     opened.push_back(screenRoots_.back().get());
   }
+  index_.RootsChanged();
   for (Node* root : opened) StartBehaviours(*root);
   for (Node* root : opened) CheckButtons(*this, *root);
 }
@@ -174,6 +171,7 @@ void App::CloseScreen() {
   }
   screenRoots_.clear();
   destroyed_.clear();
+  index_.RootsChanged();
 }
 
 void App::DeliverInput() {
@@ -219,33 +217,31 @@ void App::Edit(const InputEvent& event) {
   focus_.Edited(time_);
 }
 
-std::vector<std::pair<Behaviour*, Node*>> App::ActiveBehaviours() const {
-  std::vector<std::pair<Behaviour*, Node*>> active;
-  for (Node* root : Roots()) {
-    ForEachNode(*root, [&](Node& n) {
-      if (!n.ActiveInHierarchy() || n.destroyed()) return;
-      for (const auto& b : n.behaviours()) {
-        if (b->enabled) active.emplace_back(b.get(), &n);
-      }
-    });
+std::vector<TreeIndex::Entry> App::ActiveBehaviours() const {
+  index_.Refresh(screenRoots_, keptRoots_);
+  std::vector<TreeIndex::Entry> active;
+  for (const auto& e : index_.behaviours()) {
+    if (IsActive(e)) active.push_back(e);
   }
   return active;
 }
 
 void App::UpdateBehaviours(float deltaSeconds) {
-  for (auto [behaviour, node] : ActiveBehaviours()) {
+  index_.Refresh(screenRoots_, keptRoots_);
+  stepping_.clear();
+  for (const auto& e : index_.updating()) {
+    if (!e.behaviour->StepsNothing() && IsActive(e)) stepping_.push_back(e);
+  }
+  for (auto [behaviour, node] : stepping_) {
     if (!node->destroyed()) behaviour->Update(deltaSeconds);
   }
 }
 
 void App::AdvanceBursts(float deltaSeconds) {
+  index_.Refresh(screenRoots_, keptRoots_);
   std::vector<Node*> finished;
-  for (Node* root : Roots()) {
-    ForEachNode(*root, [&](Node& n) {
-      if (n.burst && !n.destroyed() && AdvanceBurst(*n.burst, deltaSeconds, burstSeed_)) {
-        finished.push_back(&n);
-      }
-    });
+  for (Node* n : index_.bursts()) {
+    if (!n->destroyed() && AdvanceBurst(*n->burst, deltaSeconds, burstSeed_)) finished.push_back(n);
   }
   for (Node* n : finished) Destroy(*n);
 }
@@ -261,6 +257,7 @@ void App::FreeDestroyed() {
     };
     drop(screenRoots_);
     drop(keptRoots_);
+    index_.RootsChanged();
   }
   destroyed_.clear();
 }
@@ -327,17 +324,24 @@ void App::ClickButton(Node& button) {
 bool App::Animating() const {
   // A focused field's cursor blinks.
   if (tweens_.PlayingCount() > 0 || WantsTextInput()) return true;
-  bool moving = false;
-  for (Node* root : Roots()) {
-    ForEachNode(*root, [&](Node& n) {
-      if (moving || n.destroyed()) return;
-      moving = n.burst.has_value() ||
-               (n.ActiveInHierarchy() &&
-                std::any_of(n.behaviours().begin(), n.behaviours().end(),
-                            [](const auto& b) { return b->enabled && b->Animates(); }));
-    });
-  }
-  return moving;
+  index_.Refresh(screenRoots_, keptRoots_);
+  const auto& bursts = index_.bursts();
+  const auto& behaviours = index_.behaviours();
+  return std::any_of(bursts.begin(), bursts.end(), [](Node* n) { return !n->destroyed(); }) ||
+         std::any_of(behaviours.begin(), behaviours.end(),
+                     [](const auto& e) { return IsActive(e) && e.behaviour->Animates(); });
+}
+
+bool App::QuietFrameAhead(float deltaSeconds) const {
+  return input_.empty() && !pendingScreen_ && destroyed_.empty() && !Animating() &&
+         !scheduler_.DueWithin(deltaSeconds);
+}
+
+void App::PassQuietFrame(float deltaSeconds) {
+  scheduler_.BeginFrame();
+  tweens_.BeginFrame();
+  scheduler_.Advance(deltaSeconds);
+  time_ += deltaSeconds;
 }
 
 void App::Step(float deltaSeconds) {

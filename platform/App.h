@@ -25,6 +25,7 @@
 #include "platform/Scheduler.h"
 #include "platform/System.h"
 #include "platform/TextFocus.h"
+#include "platform/TreeIndex.h"
 #include "platform/Tweens.h"
 #include "platform/View.h"
 
@@ -106,9 +107,6 @@ class App {
   // Keeps a root node alive across screen changes.
   void KeepAlive(Node& root);
   Node& Instantiate(const std::string& templateName, Vec3 position, Vec3 rotation = {});
-  // Makes a template's node the last child of `parent`: drawn over the parent's other children
-  // (an effect in front of a UI panel).
-  Node& InstantiateIn(Node& parent, const std::string& templateName);
   void Destroy(Node& node);
   // Roots in drawing-independent order: the open screen's, then the surviving ones.
   std::vector<Node*> Roots() const;
@@ -140,6 +138,13 @@ class App {
   // of a focused field), so frames must keep coming.
   bool Animating() const;
   std::optional<double> NextTimerDue() const { return scheduler_.NextDue(); }
+  // Whether a frame of deltaSeconds would change nothing but the clock, as far as the app can
+  // tell: nothing animates, no input, screen change or freeing waits, and no timer falls due in
+  // it. Whether the services have something to deliver is the caller's to judge.
+  bool QuietFrameAhead(float deltaSeconds) const;
+  // Such a frame, counted off: the clock and the timers' waits move as a stepped frame moves
+  // them, and nothing else is visited.
+  void PassQuietFrame(float deltaSeconds);
   // Seconds until the room service wants to be looked at again, while it has work under way.
   std::optional<double> NextNetworkDue() { return services_.room.NextArrival(); }
 
@@ -152,7 +157,6 @@ class App {
   };
 
   void OpenScreen(const std::string& name);
-  std::unique_ptr<Node> BuildTemplate(const std::string& templateName) const;
   void CloseScreen();
   void StartBehaviours(Node& root);
   void EndBehaviours(Node& root);
@@ -160,7 +164,10 @@ class App {
   void Release(Vec2 pixel);
   void Edit(const InputEvent& event);
   // Behaviours of active nodes with their nodes, collected first: a call may make or free nodes.
-  std::vector<std::pair<Behaviour*, Node*>> ActiveBehaviours() const;
+  std::vector<TreeIndex::Entry> ActiveBehaviours() const;
+  static bool IsActive(const TreeIndex::Entry& e) {
+    return e.behaviour->enabled && !e.node->destroyed() && e.node->ActiveInHierarchy();
+  }
   void UpdateBehaviours(float deltaSeconds);
   void AdvanceBursts(float deltaSeconds);
   void FreeDestroyed();
@@ -190,6 +197,9 @@ class App {
   Color background_;
   std::vector<std::unique_ptr<Node>> screenRoots_;
   std::vector<std::unique_ptr<Node>> keptRoots_;
+  // Gathered from the roots when they are next needed after a change.
+  mutable TreeIndex index_;
+  std::vector<TreeIndex::Entry> stepping_;
   std::vector<Node*> destroyed_;
   std::optional<std::string> pendingScreen_;
   std::vector<std::string> screensOpened_;

@@ -37,7 +37,10 @@ class Behaviour {
   // The behaviour's part of its layout entry, read before Start.
   virtual void Configure(const Settings&) {}
   virtual void Start() {}
-  virtual void Update(float /*deltaSeconds*/) {}
+  // Stepped every frame. The base one marks the behaviour as one that does nothing each frame,
+  // and the frame step leaves it out from then on.
+  virtual void Update(float /*deltaSeconds*/) { stepsNothing_ = true; }
+  bool StepsNothing() const { return stepsNothing_; }
   // True when Update changes what is drawn on every frame (a spinner): the frame loop must
   // then keep drawing instead of sleeping.
   virtual bool Animates() const { return false; }
@@ -73,6 +76,7 @@ class Behaviour {
   Node* node_ = nullptr;
   App* app_ = nullptr;
   bool started_ = false;
+  bool stepsNothing_ = false;
   std::map<std::string, Operation> calls_;
 };
 

@@ -103,9 +103,9 @@ InputField ReadInputField(const json& v) {
 
 }  // namespace
 
-std::unique_ptr<Behaviour> BehaviourRegistry::Make(const std::string& type) const {
+const BehaviourRegistry::Factory* BehaviourRegistry::Find(const std::string& type) const {
   auto it = factories_.find(type);
-  return it == factories_.end() ? nullptr : it->second();
+  return it == factories_.end() ? nullptr : &it->second;
 }
 
 const ScreenLayout& Layouts::Get(const std::string& screen) {
@@ -144,46 +144,66 @@ json Layouts::WithPrefabs(json entry, const std::string& where) const {
   return entry;
 }
 
-std::unique_ptr<Node> Layouts::Build(const json& entry, const std::string& where) const {
+std::unique_ptr<Node> Layouts::BuildRoot(const std::string& screen, std::size_t index) {
+  const ScreenLayout& layout = Get(screen);
+  std::vector<std::optional<NodeSpec>>& roots = read_[screen].roots;
+  roots.resize(layout.nodes.size());
+  std::optional<NodeSpec>& spec = roots[index];
+  if (!spec) spec = Read(layout.nodes[index], screen);
+  return spec->Make();
+}
+
+std::unique_ptr<Node> Layouts::BuildTemplate(const std::string& screen, const std::string& name) {
+  std::map<std::string, NodeSpec>& templates = read_[screen].templates;
+  auto it = templates.find(name);
+  if (it == templates.end()) {
+    NodeSpec spec = Read(Get(screen).templates.at(name), screen + ":" + name);
+    it = templates.emplace(name, std::move(spec)).first;
+  }
+  return it->second.Make();
+}
+
+NodeSpec Layouts::Read(const json& entry, const std::string& where) const {
   if (!entry.is_object() || !entry.contains("name")) {
     throw LayoutError(where + ": a node needs a name");
   }
   std::string name = entry["name"].get<std::string>();
   std::string here = where + "/" + name;
   try {
-    auto node = std::make_unique<Node>(name);
-    node->activeSelf = entry.value("active", true);
-    node->localPosition = ReadVec3(entry.value("position", json()), {});
-    node->localScale = ReadVec3(entry.value("scale", json()), {1, 1, 1});
-    node->localRotation = ReadVec3(entry.value("rotation", json()), {});
-    if (entry.contains("picture")) node->picture = ReadPicture(entry["picture"]);
-    if (entry.contains("text")) node->text = ReadText(entry["text"]);
+    NodeSpec spec;
+    NodeParts& node = spec.parts;
+    node.name = name;
+    node.activeSelf = entry.value("active", true);
+    node.localPosition = ReadVec3(entry.value("position", json()), {});
+    node.localScale = ReadVec3(entry.value("scale", json()), {1, 1, 1});
+    node.localRotation = ReadVec3(entry.value("rotation", json()), {});
+    if (entry.contains("picture")) node.picture = ReadPicture(entry["picture"]);
+    if (entry.contains("text")) node.text = ReadText(entry["text"]);
     if (entry.contains("button")) {
       const auto& b = entry["button"];
-      node->button =
+      node.button =
           Button{b.value("interactable", true), b.value("target", ""), b.value("method", "")};
     }
     if (entry.contains("hitArea")) {
       const auto& h = entry["hitArea"];
-      node->hitArea = HitArea{h.value("radius", 100.0f), h.value("enabled", true)};
+      node.hitArea = HitArea{h.value("radius", 100.0f), h.value("enabled", true)};
     }
-    if (entry.contains("rect")) node->rect = ReadRect(entry["rect"]);
-    if (entry.contains("canvas")) node->canvasOrder = entry["canvas"].get<int>();
-    if (entry.contains("burst")) node->burst = ReadBurst(entry["burst"]);
-    if (entry.contains("inputField")) node->inputField = ReadInputField(entry["inputField"]);
-    node->touchTarget = entry.value("touchTarget", false);
-    node->audioClip = entry.value("audio", "");
+    if (entry.contains("rect")) node.rect = ReadRect(entry["rect"]);
+    if (entry.contains("canvas")) node.canvasOrder = entry["canvas"].get<int>();
+    if (entry.contains("burst")) node.burst = ReadBurst(entry["burst"]);
+    if (entry.contains("inputField")) node.inputField = ReadInputField(entry["inputField"]);
+    node.touchTarget = entry.value("touchTarget", false);
+    node.audioClip = entry.value("audio", "");
     for (const auto& b : entry.value("behaviours", json::array())) {
       std::string type = b.value("type", "");
-      auto behaviour = registry_.Make(type);
-      if (!behaviour) throw LayoutError(here + ": unknown behaviour \"" + type + "\"");
-      behaviour->Configure(Settings(b));
-      node->AddBehaviour(std::move(behaviour));
+      const BehaviourRegistry::Factory* factory = registry_.Find(type);
+      if (!factory) throw LayoutError(here + ": unknown behaviour \"" + type + "\"");
+      spec.behaviours.push_back({factory, Settings(b)});
     }
     for (const auto& child : entry.value("children", json::array())) {
-      node->AddChild(Build(child, here));
+      spec.children.push_back(Read(child, here));
     }
-    return node;
+    return spec;
   } catch (const json::exception& e) {
     throw LayoutError(here + ": " + e.what());
   }

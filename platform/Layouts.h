@@ -8,10 +8,13 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/Node.h"
+#include "platform/NodeSpec.h"
 
 namespace platform {
 
@@ -23,9 +26,10 @@ struct LayoutError : std::runtime_error {
 
 class BehaviourRegistry {
  public:
-  using Factory = std::function<std::unique_ptr<Behaviour>()>;
+  using Factory = BehaviourFactory;
   void Add(const std::string& type, Factory factory) { factories_[type] = std::move(factory); }
-  std::unique_ptr<Behaviour> Make(const std::string& type) const;
+  // The factory of a type, or null; it stays valid for the registry's life.
+  const Factory* Find(const std::string& type) const;
 
  private:
   std::map<std::string, Factory> factories_;
@@ -46,8 +50,15 @@ class Layouts {
 
   // The layout of a screen; a screen without a layout file is a LayoutError.
   const ScreenLayout& Get(const std::string& screen);
-  // A node tree from one layout entry; behaviours are made and configured, not started.
-  std::unique_ptr<Node> Build(const nlohmann::json& entry, const std::string& where) const;
+  // A node tree from one layout entry, read anew; behaviours are made and configured, not
+  // started.
+  std::unique_ptr<Node> Build(const nlohmann::json& entry, const std::string& where) const {
+    return Read(entry, where).Make();
+  }
+  // The same for the screen's root entry `index`, or its template `name` (which must exist): an
+  // entry is read on its first use, where its faults show, and made again from what was read.
+  std::unique_ptr<Node> BuildRoot(const std::string& screen, std::size_t index);
+  std::unique_ptr<Node> BuildTemplate(const std::string& screen, const std::string& name);
 
  private:
   // The entry with every prefab entry in it, its own included, replaced by its prefab.
@@ -56,6 +67,15 @@ class Layouts {
   std::string directory_;
   const BehaviourRegistry& registry_;
   std::map<std::string, ScreenLayout> cache_;
+
+  // What has been read of one screen's entries.
+  struct ReadEntries {
+    std::vector<std::optional<NodeSpec>> roots;
+    std::map<std::string, NodeSpec> templates;
+  };
+  // Throws LayoutError naming `where` and the entry.
+  NodeSpec Read(const nlohmann::json& entry, const std::string& where) const;
+  std::map<std::string, ReadEntries> read_;
 };
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
+Node::Node(std::string nodeName) { name = std::move(nodeName); }
+
+Node::Node(const NodeParts& parts) : NodeParts(parts) {}
 
 Node::~Node() = default;
 
@@ -20,6 +22,7 @@ bool Node::ActiveInHierarchy() const {
 Node& Node::AddChild(std::unique_ptr<Node> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
+  ++shapeChanges_;
   return *children_.back();
 }
 
@@ -35,6 +38,7 @@ std::unique_ptr<Node> Node::DetachChild(Node& child) {
   auto owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  ++shapeChanges_;
   return owned;
 }
 

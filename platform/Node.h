@@ -4,6 +4,7 @@
 // text input field) and the behaviours that game code attaches. Nodes form a tree; the screen
 // owns the roots.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,13 +91,8 @@ struct ParticleBurst {
   std::vector<Particle> particles;
 };
 
-class Node {
- public:
-  explicit Node(std::string name);
-  ~Node();
-  Node(const Node&) = delete;
-  Node& operator=(const Node&) = delete;
-
+// What a node is by itself, as its layout entry describes it.
+struct NodeParts {
   std::string name;
   bool activeSelf = true;
   Vec3 localPosition;
@@ -113,6 +109,16 @@ class Node {
   std::optional<InputField> inputField;
   bool touchTarget = false;  // a UI image that catches touches
   std::string audioClip;     // the clip of this node's sound source
+};
+
+class Node : public NodeParts {
+ public:
+  explicit Node(std::string name);
+  // A node of these parts, without children or behaviours.
+  explicit Node(const NodeParts& parts);
+  ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
 
   bool destroyed() const { return destroyed_; }
   Node* parent() const { return parent_; }
@@ -144,6 +150,10 @@ class Node {
     return nullptr;
   }
 
+  // Counts every child added to or taken from any node, so that lists gathered from trees can
+  // tell they are out of date.
+  static std::uint64_t ShapeChanges() { return shapeChanges_; }
+
   // Called by the screen: marks this subtree destroyed; memory goes at the end of the frame.
   void MarkDestroyed();
   std::unique_ptr<Node> DetachChild(Node& child);
@@ -153,6 +163,7 @@ class Node {
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
+  static inline std::uint64_t shapeChanges_ = 0;
 };
 
 }  // namespace platform

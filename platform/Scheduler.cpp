@@ -60,6 +60,12 @@ void Scheduler::Advance(double deltaSeconds) {
   }
 }
 
+bool Scheduler::DueWithin(double deltaSeconds) const {
+  // The same subtraction as Advance makes, so that both agree to the last bit.
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& e) { return e.remaining - deltaSeconds <= kDueTolerance; });
+}
+
 std::optional<double> Scheduler::NextDue() const {
   std::optional<double> next;
   for (const auto& e : entries_) {

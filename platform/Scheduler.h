@@ -24,6 +24,8 @@ class Scheduler {
 
   void BeginFrame() { ++frame_; }
   void Advance(double deltaSeconds);
+  // Whether a frame of deltaSeconds begun now would bring some entry due.
+  bool DueWithin(double deltaSeconds) const;
   // Seconds until the next entry is due, if any.
   std::optional<double> NextDue() const;
   std::size_t Count() const { return entries_.size(); }

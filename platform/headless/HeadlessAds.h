@@ -28,6 +28,8 @@ class HeadlessAds : public AdService {
   void ShowInterstitial(AdHandle ad) override;
   void DestroyInterstitial(AdHandle ad) override;
   std::optional<AdEvent> Receive() override;
+  // Some answer waits for the next frame.
+  bool Pending() const { return !events_.empty(); }
 
   // The player closes the full-screen advertisement on the screen.
   void CloseInterstitial();
@@ -58,6 +60,7 @@ class HeadlessConsent : public ConsentService {
   void LoadAndShowFormIfRequired() override;
   bool CanRequestAds() const override { return canRequestAds; }
   std::optional<ConsentEvent> Receive() override;
+  bool Pending() const { return !events_.empty(); }
 
   std::string infoError;     // the next info update answers with it
   bool formRequired = true;  // until the player has answered the form once

@@ -20,7 +20,8 @@ HeadlessDevice::HeadlessDevice(const std::string& layoutDirectory,
                                int height, RoomService* linkedRoom)
     : random(seed),
       remoteCalls(RemoteCallsBeside(layoutDirectory)),
-      layouts_(layoutDirectory, registry) {
+      layouts_(layoutDirectory, registry),
+      roomLinked_(linkedRoom != nullptr) {
   RoomService& service = linkedRoom ? *linkedRoom : room;
   app_ = std::make_unique<App>(
       Services{audio, prefs, random, system, service, remoteCalls, ads, consent}, layouts_);
@@ -38,6 +39,18 @@ void HeadlessDevice::Frame() { app_->Step(kFrameSeconds); }
 void HeadlessDevice::Wait(double seconds) {
   long frames = std::lround(seconds / kFrameSeconds);
   for (long i = 0; i < frames; ++i) Frame();
+}
+
+void HeadlessDevice::StepPastQuietFrames(float seconds) {
+  while (seconds > 0 && app_->NextTimerDue() && ServicesQuiet() && app_->QuietFrameAhead(seconds)) {
+    app_->PassQuietFrame(seconds);
+  }
+  app_->Step(seconds);
+}
+
+// A linked room's deliveries are timed by its server, so frames are never skipped with one.
+bool HeadlessDevice::ServicesQuiet() const {
+  return !roomLinked_ && !ads.Pending() && !consent.Pending();
 }
 
 Vec2 HeadlessDevice::ScreenPointOf(const Node& node) const {

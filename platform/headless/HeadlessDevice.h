@@ -36,6 +36,10 @@ class HeadlessDevice {
   void Frame();
   // Steps whole frames until `seconds` have passed.
   void Wait(double seconds);
+  // Steps one frame of `seconds`, first counting off at once the frames before it in which
+  // nothing would happen, up to the next timer: the frames that do something fire exactly as
+  // if every frame had been stepped.
+  void StepPastQuietFrames(float seconds);
 
   Vec2 ScreenPointOf(const Node& node) const;
   Vec2 ScreenPointOfWorld(Vec3 world) const;
@@ -48,8 +52,12 @@ class HeadlessDevice {
   void Backspace();
 
  private:
+  // Nothing waits to be delivered by the services at the next frame.
+  bool ServicesQuiet() const;
+
   Layouts layouts_;
   std::unique_ptr<App> app_;
+  bool roomLinked_;
 };
 
 }  // namespace platform::headless

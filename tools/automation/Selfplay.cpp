@@ -22,9 +22,19 @@ using morris::PlaySceneManager;
 constexpr float kIdleFrame = 0.1f;
 constexpr float kSlideSeconds = 0.5f;
 
-int TokenCount(const std::string& record) {
-  return record.empty() ? 0 : int(std::count(record.begin(), record.end(), ',')) + 1;
-}
+// The tokens of one game's record, which only grows: each count reads only what was added.
+class TokenCounter {
+ public:
+  int Count(const std::string& record) {
+    commas_ += int(std::count(record.begin() + long(scanned_), record.end(), ','));
+    scanned_ = record.size();
+    return record.empty() ? 0 : commas_ + 1;
+  }
+
+ private:
+  std::size_t scanned_ = 0;
+  int commas_ = 0;
+};
 
 std::string LastToken(const std::string& record) {
   std::size_t comma = record.rfind(',');
@@ -33,8 +43,11 @@ std::string LastToken(const std::string& record) {
 
 class Game {
  public:
+  // The play screen has just opened; it stays open for the whole game.
   Game(platform::headless::HeadlessDevice& device, platform::SeededRandom& player)
-      : device_(device), player_(player) {}
+      : device_(device),
+        player_(player),
+        screen_(*device.app().Find("SceneManager")->Get<PlaySceneManager>()) {}
 
   // True when the human is to act and nothing is pending on the screen.
   bool HumanToAct() {
@@ -58,9 +71,8 @@ class Game {
     return true;
   }
 
-  PlaySceneManager& Screen() {
-    return *device_.app().Find("SceneManager")->Get<PlaySceneManager>();
-  }
+  PlaySceneManager& Screen() { return screen_; }
+  int Tokens() { return tokens_.Count(screen_.sRecord); }
 
  private:
   platform::Vec2 Pixel(PlaySceneManager& s, int point) {
@@ -71,6 +83,7 @@ class Game {
   // At most one of the three kinds is legal at a time.
   static std::vector<std::pair<int, int>> HumanActions(const PlaySceneManager& s) {
     const morris::SideRules human = s.MeRules();
+    const morris::BoardReader::Snapshot still(s);
     std::vector<std::pair<int, int>> actions;
     for (int k : morris::LegalRemovals(s, human)) actions.emplace_back(k, -1);
     for (int k : morris::LegalPlacements(s, human)) actions.emplace_back(k, -1);
@@ -82,6 +95,8 @@ class Game {
 
   platform::headless::HeadlessDevice& device_;
   platform::SeededRandom& player_;
+  PlaySceneManager& screen_;
+  TokenCounter tokens_;
 };
 
 }  // namespace
@@ -106,32 +121,31 @@ SelfplayReport RunSelfplay(const std::string& sceneDirectory, std::uint64_t seed
         (humanWon ? report.humanWins : report.computerWins) += 1;
         break;
       }
-      if (TokenCount(s.sRecord) >= actionCap) {
+      const int before = game.Tokens();
+      if (before >= actionCap) {
         ++report.unfinished;
         break;
       }
-      int before = TokenCount(s.sRecord);
       if (game.HumanToAct()) {
         if (!game.HumanActs()) {
           ++report.unfinished;  // a human without a legal action: the rules have no end here
           break;
         }
-        if (TokenCount(game.Screen().sRecord) == before) fault = "a touch did not act";
+        if (game.Tokens() == before) fault = "a touch did not act";
         continue;
       }
       std::string board = morris::BoardText(s);
       SideRules computer{s.opponentBlockColor, s.opponentStep, s.opponentRemoveStep,
                          s.opponentBlockCount};
-      device.app().Step(kIdleFrame);
-      PlaySceneManager& after = game.Screen();
-      if (TokenCount(after.sRecord) > before) {
-        std::string token = LastToken(after.sRecord);
+      device.StepPastQuietFrames(kIdleFrame);
+      if (game.Tokens() > before) {
+        std::string token = LastToken(s.sRecord);
         fault = token.rfind("o-", 0) == 0 ? CheckAction(board, computer, token.substr(2))
                                           : "the human acted out of turn";
       }
     }
     PlaySceneManager& s = game.Screen();
-    report.actions += TokenCount(s.sRecord);
+    report.actions += game.Tokens();
     report.records.push_back(s.sRecord);
     if (!fault.empty()) {
       report.faults.push_back("game " + std::to_string(g) + ": " + fault + " in " + s.sRecord);

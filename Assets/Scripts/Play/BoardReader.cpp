@@ -2,7 +2,7 @@
 
 namespace morris {
 
-BoardReader::Snapshot::Snapshot(BoardReader& board) : board_(board) {
+BoardReader::Snapshot::Snapshot(const BoardReader& board) : board_(board) {
   for (int k = 0; k < kPointCount; ++k) colors_[std::size_t(k)] = board.BlockColorAt(k);
   board_.snapshot_ = colors_.data();
 }

@@ -29,17 +29,17 @@ class BoardReader {
   virtual byte BlockColorAt(int pBi) const = 0;
 
   // While one lives, the questions read a copy of every point's colour taken when it began
-  // instead of asking BlockColorAt: one computer choice asks thousands of them of a board that
-  // stands still meanwhile.
+  // instead of asking BlockColorAt: one computer choice, or one listing of a side's legal
+  // actions, asks thousands of them of a board that stands still meanwhile.
   class Snapshot {
    public:
-    explicit Snapshot(BoardReader& board);
+    explicit Snapshot(const BoardReader& board);
     ~Snapshot() { board_.snapshot_ = nullptr; }
     Snapshot(const Snapshot&) = delete;
     Snapshot& operator=(const Snapshot&) = delete;
 
    private:
-    BoardReader& board_;
+    const BoardReader& board_;
     std::array<byte, kPointCount> colors_;
   };
 
@@ -95,7 +95,8 @@ class BoardReader {
   static void AppendNew(std::vector<int>& pLt, int q);
 
  private:
-  const byte* snapshot_ = nullptr;
+  // Only how the colours are read, never what they are.
+  mutable const byte* snapshot_ = nullptr;
 };
 
 }  // namespace morris

@@ -26,11 +26,11 @@ std::vector<int> PointsWhere(Test test) {
 
 bool StandsInMill(const BoardReader& board, int point) {
   if (!OnBoard(point)) return false;
-  const byte color = board.BlockColorAt(point);
+  const byte color = board.ColorAt(point);
   if (color == 0) return false;
   return std::any_of(kLinePartners.begin(), kLinePartners.end(), [&](const auto& line) {
     auto [a, b] = line[point];
-    return board.BlockColorAt(a) == color && board.BlockColorAt(b) == color;
+    return board.ColorAt(a) == color && board.ColorAt(b) == color;
   });
 }
 
@@ -42,14 +42,14 @@ bool IsLegalPlacement(const BoardReader& board, const SideRules& side, int point
 bool IsLegalMove(const BoardReader& board, const SideRules& side, int from, int to) {
   if (side.color == 0 || side.removeStep != 0 || (side.step != 2 && side.step != 3)) return false;
   if (!OnBoard(from) || !OnBoard(to)) return false;
-  if (board.BlockColorAt(from) != side.color || !board.IsEmpty(to)) return false;
+  if (board.ColorAt(from) != side.color || !board.IsEmpty(to)) return false;
   return side.step == 3 || AreNeighbours(from, to);
 }
 
 bool IsLegalRemoval(const BoardReader& board, const SideRules& side, int point) {
   if (side.color == 0 || (side.removeStep != 1 && side.removeStep != 2)) return false;
   if (!OnBoard(point)) return false;
-  const byte stone = board.BlockColorAt(point);
+  const byte stone = board.ColorAt(point);
   if (stone == 0 || stone == side.color) return false;
   return side.removeStep == 2 || !StandsInMill(board, point);
 }
@@ -59,7 +59,12 @@ std::vector<int> LegalPlacements(const BoardReader& board, const SideRules& side
 }
 
 std::vector<int> MovableStones(const BoardReader& board, const SideRules& side) {
-  return PointsWhere([&](int k) { return !LegalTargets(board, side, k).empty(); });
+  return PointsWhere([&](int from) {
+    for (int to = 0; to < kPointCount; ++to) {
+      if (IsLegalMove(board, side, from, to)) return true;
+    }
+    return false;
+  });
 }
 
 std::vector<int> LegalTargets(const BoardReader& board, const SideRules& side, int from) {

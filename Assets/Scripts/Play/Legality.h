@@ -1,6 +1,6 @@
 #pragma once
 // What a side may do on the board as it stands: place, move (step or hop) and remove. Pure
-// functions of the colours read through BlockColorAt and the topology tables, so the input
+// functions of the colours read through ColorAt and the topology tables, so the input
 // handlers and a 24-character board fixture get the same answers. A point outside the board and
 // a side without a colour are never legal.
 #include <vector>

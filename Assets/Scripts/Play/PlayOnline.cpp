@@ -26,8 +26,7 @@ void PlaySceneManager::RegisterRemoteCalls() {
     };
   };
   remoteCalls_["SetOpponentWinCount"] = [this](const RemoteCall& call) {
-    opponentWinCount = ArgInt(call.args, 0);
-    SetWinCountText(*opponentWinCountText, opponentWinCount);
+    SetWinCountText(*opponentWinCountText, ArgInt(call.args, 0));
     return true;
   };
   remoteCalls_["SetBlockColor"] =

@@ -14,7 +14,6 @@
 #include "Play/BoardLayout.h"
 #include "Play/BoardQuestions.h"
 #include "Play/Legality.h"
-#include "Play/ResultCard.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/RoomService.h"
@@ -150,9 +149,6 @@ class PlaySceneManager : public platform::Behaviour,
   // is due, and of which kind, to check the call that makes it.
   byte opponentRemovalDue = 0;
 
-  // Online: the other player's win count, as its device sent it when the game began.
-  int opponentWinCount = 0;
-
   // --- Countdown ---
   int remainedSecond = 60;
 
@@ -166,7 +162,6 @@ class PlaySceneManager : public platform::Behaviour,
   platform::Node* resultPanel = nullptr;
   platform::Node* resultText = nullptr;
   platform::Node* resultBanner = nullptr;
-  ResultCard resultCard;  // the rest of the result panel
   platform::Node* againBtn = nullptr;
   platform::Node* confirmPanel = nullptr;
   platform::Node* spotTf = nullptr;
@@ -215,7 +210,6 @@ class PlaySceneManager : public platform::Behaviour,
   void StartOffline1vsAI();
   void StartOnline();
   static void SetWinCountText(platform::Node& text, int count);
-  void ShowStoredWinCounts();
 
   // The judgement's steps.
   struct DefenderSurvey {
@@ -247,9 +241,6 @@ class PlaySceneManager : public platform::Behaviour,
   void StoreRecord();
 
   void ShowResult(bool win);
-  void FillResultCard(bool win);
-  // The picture of stone colour pBc; none while a side has no colour yet.
-  std::string StonePicture(byte pBc) const;
   void IncreaseResultCounter(bool win);
   void LeaveToTitle();
   void PlayOneShot(const std::string& clip);
