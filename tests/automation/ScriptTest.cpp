@@ -1,5 +1,6 @@
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "PlayFixture.h"
 #include "automation/PlayState.h"
@@ -75,6 +76,15 @@ class ScriptRun : public morris::PlayScreenTest {
     ScriptRunner runner(Parse(text));
     while (runner.BeforeFrame(app())) device().Frame();
   }
+  // The fault that stops the script, or "" when it runs to its end.
+  std::string FaultOf(const std::string& text) {
+    try {
+      Run(text);
+    } catch (const ScriptError& e) {
+      return e.what();
+    }
+    return "";
+  }
 };
 
 TEST_F(ScriptRun, DemoGamePlaysToBluesWin) {
@@ -126,12 +136,25 @@ TEST_F(ScriptRun, RuntimeFaultsNameTheirLine) {
   };
   for (const auto& [script, message] : cases) {
     Open(morris::kOffline1vs1, {1});
-    try {
-      Run(script);
-      ADD_FAILURE() << "no error for " << script;
-    } catch (const ScriptError& e) {
-      EXPECT_EQ(std::string(e.what()), message);
-    }
+    EXPECT_EQ(FaultOf(script), message) << script;
+  }
+}
+
+// Online the colours come from the host's set-up call, so until then no board operation runs.
+TEST_F(ScriptRun, CallsCheckTheBoardInEveryMode) {
+  const std::tuple<int, const char*, const char*> cases[] = {
+      {morris::kOffline1vsAI, "call MoveBlock 3 4",
+       "line 1: call there is no stone of the side to act on point 3"},
+      {morris::kOffline1vsAI, "call RemoveBlock 3",
+       "line 1: call there is no stone of the other side on point 3"},
+      {morris::kOnlineAnyone, "call ClickBoard 3",
+       "line 1: call ClickBoard needs both sides' colours, and they are not set yet"},
+      {morris::kOnlineFriend, "wait 1\ncall RemoveBlock 3",
+       "line 2: call RemoveBlock needs both sides' colours, and they are not set yet"},
+  };
+  for (const auto& [mode, script, message] : cases) {
+    Open(mode, {1});
+    EXPECT_EQ(FaultOf(script), message) << script;
   }
 }
 

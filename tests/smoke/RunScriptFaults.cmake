@@ -27,3 +27,6 @@ if(NOT EXISTS "${WORK}/inside/made/below/c.png")
 endif()
 expect_script(2 "script line 1: screenshot made: " "screenshot made\n")
 expect_script(2 "script line 1: call needs the play screen to be open" "call MoveBlock 3 4\n")
+# The board operations are checked in the window as in morris-cli.
+expect_script(2 "script line 5: call there is no stone of the other side on point 5"
+  "consent accept\nuntil scene AppNameScene\nclick Canvas2/Modes/TwoPlayersButton\nuntil scene PlayScene\ncall RemoveBlock 5\n")
