@@ -158,5 +158,30 @@ TEST_F(ScriptRun, CallsCheckTheBoardInEveryMode) {
   }
 }
 
+// A call does what the side to act's player could do, and nothing a rule forbids: no
+// placement while a removal is due, no step to a point that is not a neighbour, no move for the
+// computer, nothing after the game.
+TEST_F(ScriptRun, CallsFollowTheRules) {
+  Open(morris::kOffline1vs1, {1});
+  EXPECT_EQ(FaultOf("call ClickBoard 0\ncall ClickBoard 9\ncall ClickBoard 1\ncall ClickBoard 10\n"
+                    "call ClickBoard 2\ncall ClickBoard 3"),
+            "line 6: call ClickBoard is not what the rules let the side to act do now");
+
+  Open(morris::kOffline1vs1, {1});
+  Position(BoardOf({0, 4, 8}, {21, 22, 15}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
+  EXPECT_EQ(FaultOf("call MoveBlock 0 5"),
+            "line 1: call MoveBlock is not what the rules let the side to act do now");
+  EXPECT_EQ(FaultOf("call MoveBlock 0 1"), "");
+
+  Open(morris::kOffline1vsAI, {1});
+  EXPECT_EQ(FaultOf("call ClickBoard 0\ncall ClickBoard 5"),
+            "line 2: call ClickBoard would act for the computer");
+
+  Open(morris::kOffline1vs1, {1});
+  s().gameEnded = true;
+  EXPECT_EQ(FaultOf("call ClickBoard 3"),
+            "line 1: call ClickBoard needs a game in play, and this one is over");
+}
+
 }  // namespace
 }  // namespace automation

@@ -3,6 +3,8 @@
 // '#' starts a comment (except in a `type` line, which is taken literally).
 //
 //   call ClickBoard P | call MoveBlock F T | call RemoveBlock P   board operations, called directly
+//                                                                 for the side to act, as the
+//                                                                 rules allow it
 //   wait SECONDS                                                  let the clock run (0-600 s)
 //   tap P                                                         press and release on point P
 //   drag P Q | drag P by DX DY                                    drag the stone on P

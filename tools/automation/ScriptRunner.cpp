@@ -1,7 +1,9 @@
 #include "automation/ScriptRunner.h"
 
+#include "Gui/InformationManager.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
+#include "Play/Legality.h"
 #include "Play/PlaySceneManager.h"
 #include "automation/PlayState.h"
 #include "platform/App.h"
@@ -12,6 +14,15 @@ namespace {
 constexpr int kDragSteps = 8;
 constexpr double kTimeTolerance = 1e-6;
 constexpr double kUntilSeconds = 60;
+
+bool AllowedByTheRules(const std::string& operation, const morris::PlaySceneManager& screen,
+                       const std::vector<int>& p) {
+  morris::SideRules side = screen.ActingSideRules();
+  if (operation == "ClickBoard") return morris::IsLegalPlacement(screen, side, p[0]);
+  if (operation == "MoveBlock") return morris::IsLegalMove(screen, side, p[0], p[1]);
+  return morris::IsLegalRemoval(screen, side, p[0]);
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<Command> commands, Screenshot screenshot,
@@ -115,7 +126,8 @@ void ScriptRunner::ExpandService(const Command& command, platform::App& app) {
   });
 }
 
-// What a board operation called directly needs, or why it cannot run on this board.
+// What a board operation called directly needs, or why it cannot run on this board: it acts
+// for the side to act, as that side's player could.
 std::string ScriptRunner::CallFault(const Command& command,
                                     const morris::PlaySceneManager& screen) {
   const std::string& operation = command.words[0];
@@ -133,6 +145,13 @@ std::string ScriptRunner::CallFault(const Command& command,
   if (operation == "MoveBlock" && at(p[1]) != 0) return point(p[1]) + " is not empty";
   if (operation == "RemoveBlock" && (at(p[0]) == 0 || at(p[0]) == toAct)) {
     return "there is no stone of the other side on " + point(p[0]);
+  }
+  if (screen.gameEnded) return operation + " needs a game in play, and this one is over";
+  if (screen.Mode() == morris::kOffline1vsAI && !screen.meTurn) {
+    return operation + " would act for the computer";
+  }
+  if (!AllowedByTheRules(operation, screen, p)) {
+    return operation + " is not what the rules let the side to act do now";
   }
   return "";
 }

@@ -1,5 +1,6 @@
 #include "PlayCases.h"
 
+#include "CallTracker.h"
 #include "Noise.h"
 
 namespace fuzz {
@@ -75,7 +76,8 @@ std::string Until(Dice& dice) {
 }
 
 // How a script is made: a game of taps as a player would give them, mostly board operations
-// called directly, or anything at all with faulty lines and numbers among them.
+// called directly (fitting the board the calls leave, so they go on for longer), or anything at
+// all with faulty lines and numbers among them.
 enum class Style { kTaps, kCalls, kAnything };
 
 class ScriptMaker {
@@ -92,8 +94,8 @@ class ScriptMaker {
       return Call();
     }
     if (style_ == Style::kCalls) {
-      if (roll < 60) return Call();
-      if (roll < 90) return "tap " + Point();
+      if (roll < 90) return calls_.Next();
+      if (roll < 93) return "tap " + Point();
       return "wait " + Seconds(dice_);
     }
     if (roll < 25) return "tap " + Point();
@@ -132,11 +134,12 @@ class ScriptMaker {
 
   Dice& dice_;
   Style style_;
+  CallTracker calls_{dice_};
 };
 
 std::string Draws(Dice& dice) {
   std::string draws = dice.Chance(0.9) ? dice.Number(1, 2) : NumberText(dice, 1, 2);
-  for (long long n = dice.Int(0, 4); n > 0; --n) draws += "," + dice.Number(0, 30);
+  for (long long n = dice.Int(0, 4); n > 0; --n) draws.append(",").append(dice.Number(0, 30));
   return draws;
 }
 

@@ -16,7 +16,8 @@ class RecordMaker {
   explicit RecordMaker(Dice& dice) : dice_(dice) {}
 
   std::string Make() {
-    std::string record = dice_.Chance(0.7) ? "t" + dice_.Number(1, 2) + "-" : "";
+    std::string record;
+    if (dice_.Chance(0.7)) record.append("t").append(dice_.Number(1, 2)).append("-");
     long long length = dice_.Int(0, 120);
     for (long long i = 0; i < length; ++i) {
       if (i > 0) record += ",";
@@ -104,7 +105,7 @@ std::string PrefsText(Dice& dice, const std::string& slot) {
   if (dice.Chance(0.02)) return "[1, 2]";
   // Bytes that are not UTF-8 stay in the file now and then, as a damaged file would hold them.
   std::string text = prefs.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (dice.Chance(0.05)) text.insert(text.size() / 2, "\xff");
+  if (dice.Chance(0.05)) text.insert(text.size() / 2, 1, '\xff');
   return text;
 }
 

@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     long long runs = line.Whole<long long>("runs", 1000, 0, kMost);
     long long first = line.Whole<long long>("first", 0, 0, kMost);
     std::uint64_t seed = automation::SeedOption(line).value_or(1);
-    std::string chosen = "," + line.String("tools", "play,ai,replay") + ",";
+    std::string chosen = ",";
+    chosen.append(line.String("tools", "play,ai,replay")).append(",");
     std::string work =
         line.String("work", (std::filesystem::temp_directory_path() / "morris-cli-fuzz").string());
     std::filesystem::create_directories(work);

@@ -116,6 +116,8 @@ class PlaySceneManager : public platform::Behaviour,
   // Each side's state as the legality rules read it.
   SideRules MeRules() const;
   SideRules OpponentRules() const;
+  // The side to act's; online the other side's removal is the one this board checks.
+  SideRules ActingSideRules() const;
 
   // Online: this device has sent its action and waits for its own copy to come back.
   bool ActionPending() const { return actionSent_; }
@@ -191,7 +193,6 @@ class PlaySceneManager : public platform::Behaviour,
   void RegisterRemoteCalls();
   // Online set-up calls are taken once per game, by the device that is not the host.
   bool TakeSetUpCall(const std::string& group);
-  SideRules ActingSideRules() const;
   bool IsLegalAction(const platform::RemoteCall& call) const;
   bool ReceiveAction(const platform::RemoteCall& call);
   void ShowConnectionLost();
