@@ -76,7 +76,7 @@ Game::Game(const GameOptions& options)
           layouts_),
       window_(kTitle, options.width, options.height),
       renderer_(window_.renderer(), AssetPath("Art"), FontDirectory()),
-      loop_(window_, renderer_, system_, app_, {&ads_, &consent_}) {
+      loop_(window_, renderer_, system_, audio_, app_, {&ads_, &consent_}) {
   app_.LoadScreen(kFirstScreen);
 }
 

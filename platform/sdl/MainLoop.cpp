@@ -11,16 +11,17 @@ double MainLoop::Seconds(std::uint64_t ticks) {
   return double(ticks) / double(SDL_GetPerformanceFrequency());
 }
 
-MainLoop::MainLoop(Window& window, Renderer& renderer, SdlSystem& system, App& app,
-                   std::vector<ScreenOverlay*> overlays)
+MainLoop::MainLoop(Window& window, Renderer& renderer, SdlSystem& system, MixerAudio& audio,
+                   App& app, std::vector<ScreenOverlay*> overlays)
     : window_(window),
       renderer_(renderer),
       system_(system),
+      audio_(audio),
       app_(app),
       overlays_(std::move(overlays)) {}
 
 std::optional<double> MainLoop::NextTimerDue() {
-  std::optional<double> due = app_.NextTimerDue();
+  std::optional<double> due = Earliest(app_.NextTimerDue(), audio_.NextDue());
   for (ScreenOverlay* overlay : overlays_) due = Earliest(due, overlay->NextDue());
   return due;
 }
@@ -54,6 +55,7 @@ void MainLoop::Frame(double stepSeconds, const std::function<void()>& afterDraw)
   renderer_.Draw(commands, app_.background());
   if (afterDraw) afterDraw();
   window_.Present();
+  audio_.Rest();
 }
 
 void MainLoop::RunScripted(const std::function<bool(App&)>& beforeFrame,

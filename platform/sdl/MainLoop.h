@@ -4,8 +4,9 @@
 // FramePacing); a scripted run steps a fixed 1/60 s a frame and never sleeps, so a script
 // plays alike on any machine. Either ends when the window closes or the game quits. Overlays
 // (the simulated services' views) are drawn over the app and take input before it, topmost
-// first. A played run blocks natively (SleepingLoop.cpp); in the browser it hands its frames to
-// the browser's frame callback and returns (platform/web/BrowserLoop.cpp).
+// first. After each frame the sound device may rest, and a sleeping loop wakes for it. A
+// played run blocks natively (SleepingLoop.cpp); in the browser it hands its frames
+// to the browser's frame callback and returns (platform/web/BrowserLoop.cpp).
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/App.h"
 #include "platform/FramePacing.h"
 #include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/ScreenOverlay.h"
 #include "platform/sdl/SdlSystem.h"
@@ -23,7 +25,7 @@ namespace platform::sdl {
 
 class MainLoop {
  public:
-  MainLoop(Window& window, Renderer& renderer, SdlSystem& system, App& app,
+  MainLoop(Window& window, Renderer& renderer, SdlSystem& system, MixerAudio& audio, App& app,
            std::vector<ScreenOverlay*> overlays = {});
 
   void Run();
@@ -41,6 +43,7 @@ class MainLoop {
   void Sleep(const IdleWait& wait);
   // One call of the browser's frame callback: a frame only when one is needed.
   void BrowserFrame();
+  // The next timer of the app, the overlays and the sound device; NextDue adds the network.
   std::optional<double> NextTimerDue();
   std::optional<double> NextDue();
   static double Seconds(std::uint64_t performanceTicks);
@@ -49,6 +52,7 @@ class MainLoop {
   Window& window_;
   Renderer& renderer_;
   SdlSystem& system_;
+  MixerAudio& audio_;
   App& app_;
   std::vector<ScreenOverlay*> overlays_;  // bottom to top
   InputTranslator input_;

@@ -1,5 +1,7 @@
 #include "platform/sdl/MixerAudio.h"
 
+#include <algorithm>
+
 namespace platform::sdl {
 
 namespace {
@@ -7,24 +9,45 @@ constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kMixingChannels = 16;
+// Closing at once would close and reopen the device for every click of a busy game.
+constexpr double kRestAfterSeconds = 1;
+
+double SdlSeconds() { return double(SDL_GetTicks64()) / 1000; }
+
 }  // namespace
 
-MixerAudio::MixerAudio(std::string directory) : directory_(std::move(directory)) {
+MixerAudio::MixerAudio(std::string directory, std::function<double()> clock)
+    : directory_(std::move(directory)), now_(clock ? std::move(clock) : SdlSeconds) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  Mix_AllocateChannels(kMixingChannels);
-  open_ = true;
+  available_ = Open();
+  if (!available_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  silentFrom_ = now_();
 }
 
 MixerAudio::~MixerAudio() {
+  if (!available_) return;
+  Close();
+  clips_.clear();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudio::Open() {
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) return false;
+  Mix_AllocateChannels(kMixingChannels);
+  Spec spec;
+  Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
+  // A device that came back in another format (another sound card) needs the clips again.
+  if (!(spec == spec_)) clips_.clear();
+  spec_ = spec;
+  open_ = true;
+  return true;
+}
+
+void MixerAudio::Close() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  clips_.clear();
   Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
 }
 
 Mix_Chunk* MixerAudio::Clip(const std::string& name) {
@@ -36,9 +59,17 @@ Mix_Chunk* MixerAudio::Clip(const std::string& name) {
   return it->second.get();
 }
 
+double MixerAudio::ClipSeconds(const Mix_Chunk& chunk) const {
+  int bytesPerSecond = spec_.frequency * spec_.channels * int(SDL_AUDIO_BITSIZE(spec_.format)) / 8;
+  return bytesPerSecond > 0 ? double(chunk.alen) / bytesPerSecond : 0;
+}
+
 void MixerAudio::Play(const std::string& clip) {
-  if (!open_ || paused_ || clip.empty()) return;
-  if (Mix_Chunk* chunk = Clip(clip)) Mix_PlayChannel(-1, chunk, 0);
+  if (!available_ || paused_ || clip.empty()) return;
+  if (!open_ && !Open()) return;
+  if (Mix_Chunk* chunk = Clip(clip); chunk && Mix_PlayChannel(-1, chunk, 0) >= 0) {
+    silentFrom_ = std::max(silentFrom_, now_() + ClipSeconds(*chunk));
+  }
 }
 
 void MixerAudio::SetPaused(bool paused) {
@@ -46,9 +77,25 @@ void MixerAudio::SetPaused(bool paused) {
   if (!open_) return;
   if (paused) {
     Mix_Pause(-1);
+    silentFrom_ = now_();
   } else {
     Mix_Resume(-1);
   }
+}
+
+void MixerAudio::Rest() {
+  if (!open_ || now_() < silentFrom_ + kRestAfterSeconds) return;
+  // A clip still sounding (the length is only an estimate) gets another look later.
+  if (!paused_ && Mix_Playing(-1) > 0) {
+    silentFrom_ = now_();
+    return;
+  }
+  Close();
+}
+
+std::optional<double> MixerAudio::NextDue() const {
+  if (!open_) return std::nullopt;
+  return std::max(0.0, silentFrom_ + kRestAfterSeconds - now_());
 }
 
 }  // namespace platform::sdl

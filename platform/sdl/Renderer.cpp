@@ -5,6 +5,7 @@
 
 #include "platform/sdl/FieldLine.h"
 #include "platform/sdl/NineSlice.h"
+#include "platform/sdl/ScreenCover.h"
 #include "platform/sdl/TextLayout.h"
 
 namespace platform::sdl {
@@ -56,10 +57,18 @@ Renderer::Renderer(SDL_Renderer* renderer, const std::string& artDirectory,
     : renderer_(renderer), pictures_(renderer, artDirectory), texts_(renderer, fontDirectory) {}
 
 void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) {
-  SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
-                         Channel(background.b), 255);
-  SDL_RenderClear(renderer_);
-  for (const DrawCommand& c : commands) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  std::optional<std::size_t> cover =
+      LastScreenCover(commands, {float(width), float(height)},
+                      [this](const DrawCommand& c) { return OpaqueArea(c); });
+  if (!cover) {
+    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
+                           Channel(background.b), 255);
+    SDL_RenderClear(renderer_);
+  }
+  for (std::size_t i = cover.value_or(0); i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
     switch (c.kind) {
       case DrawCommand::Kind::kPicture:
         DrawPicture(c);
@@ -75,8 +84,26 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
   texts_.EndFrame();
 }
 
+Rect Renderer::PictureArea(const DrawCommand& c, SDL_Texture* texture) const {
+  bool fitted = c.border <= 0 && !c.crop && c.preserveAspect;
+  return fitted ? FitKeepingShape(TextureSize(texture), c.area) : c.area;
+}
+
+bool Renderer::DrawnOpaque(const DrawCommand& c, const LoadedPicture& picture) {
+  // A turned picture leaves see-through corners around it.
+  return picture.opaque && Channel(c.color.a) == 255 && c.rotation == 0;
+}
+
+std::optional<Rect> Renderer::OpaqueArea(const DrawCommand& c) {
+  if (c.kind != DrawCommand::Kind::kPicture) return std::nullopt;
+  LoadedPicture picture = pictures_.Get(c.picture);
+  if (!DrawnOpaque(c, picture)) return std::nullopt;
+  return PictureArea(c, picture.texture);
+}
+
 void Renderer::DrawPicture(const DrawCommand& c) {
-  SDL_Texture* texture = pictures_.Get(c.picture);
+  LoadedPicture picture = pictures_.Get(c.picture);
+  SDL_Texture* texture = picture.texture;
   if (!texture) {
     SDL_Texture* placeholder = pictures_.Placeholder();
     if (!placeholder) return;
@@ -86,14 +113,15 @@ void Renderer::DrawPicture(const DrawCommand& c) {
     return;
   }
   Tint(texture, c.color);
+  SDL_SetTextureBlendMode(texture,
+                          DrawnOpaque(c, picture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (c.border > 0) {
     DrawSliced(texture, float(c.border), c.area, c.borderPixels);
   } else if (c.crop) {
     SDL_Rect source = CropToShape(TextureSize(texture), c.area);
     DrawWhole(texture, c.area, c.rotation, &source);
   } else {
-    DrawWhole(texture, c.preserveAspect ? FitKeepingShape(TextureSize(texture), c.area) : c.area,
-              c.rotation);
+    DrawWhole(texture, PictureArea(c, texture), c.rotation);
   }
 }
 

@@ -2,7 +2,9 @@
 // Draws a frame's draw list and nothing else: pictures (tinted, faded, rotated about their
 // centre, nine-sliced, fitted to keep their shape), texts and input fields with their cursor,
 // in the list's order, over the screen's background colour. A picture without a file shows as
-// a placeholder frame.
+// a placeholder frame. Opaque pictures drawn at full strength and upright are copied without
+// blending, and what lies under one that covers the whole screen is not drawn at all.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ class Renderer {
 
  private:
   void DrawPicture(const DrawCommand& command);
+  // Where the picture lands on screen, and whether it paints that rectangle without blending.
+  Rect PictureArea(const DrawCommand& command, SDL_Texture* texture) const;
+  static bool DrawnOpaque(const DrawCommand& command, const LoadedPicture& picture);
+  std::optional<Rect> OpaqueArea(const DrawCommand& command);
   void DrawSliced(SDL_Texture* texture, float sourceBorder, const Rect& area, float border);
   // The whole texture, or only its `source` part, stretched over `area`.
   void DrawWhole(SDL_Texture* texture, const Rect& area, float rotation,

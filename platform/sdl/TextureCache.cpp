@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/Opacity.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -56,22 +58,33 @@ TexturePtr FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
+TextureCache::Entry TextureCache::Load(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (!surface || !EveryPixelOpaque(*surface)) return {FromSurface(renderer, surface), false};
+  // Without an alpha channel, in the format most windows have, a software renderer copies the
+  // picture straight onto the screen.
+  SurfacePtr solid(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0));
+  return {FromSurface(renderer, solid ? solid.get() : surface), true};
+}
+
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string directory)
     : renderer_(renderer), directory_(std::move(directory)) {
   SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
   if (white) SDL_FillRect(white.get(), nullptr, 0xffffffffu);
-  white_ = FromSurface(renderer_, white.get());
+  white_ = Load(renderer_, white.get());
   placeholder_ = FromSurface(renderer_, PlaceholderSurface().get());
 }
 
-SDL_Texture* TextureCache::Get(const std::string& name) {
-  if (name == "white") return white_.get();
-  auto it = textures_.find(name);
-  if (it == textures_.end()) {
-    SurfacePtr surface(IMG_Load((directory_ + "/" + name + ".png").c_str()));
-    it = textures_.emplace(name, FromSurface(renderer_, surface.get())).first;
+LoadedPicture TextureCache::Get(const std::string& name) {
+  const Entry* entry = &white_;
+  if (name != "white") {
+    auto it = textures_.find(name);
+    if (it == textures_.end()) {
+      SurfacePtr surface(IMG_Load((directory_ + "/" + name + ".png").c_str()));
+      it = textures_.emplace(name, Load(renderer_, surface.get())).first;
+    }
+    entry = &it->second;
   }
-  return it->second.get();
+  return {entry->texture.get(), entry->texture && entry->opaque};
 }
 
 }  // namespace platform::sdl

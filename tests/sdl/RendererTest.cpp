@@ -98,6 +98,35 @@ TEST_F(RendererTest, CroppedPicture_FillsAWideAreaWithItsMiddleBandUnstretched) 
   EXPECT_EQ(Pixel(120, 38).b + Pixel(120, 92).b, 0);
 }
 
+// "background" has no see-through pixel, so it is drawn without blending when it can be.
+TEST_F(RendererTest, OpaquePicture_FadedOrTurnedStillShowsWhatIsUnderIt) {
+  const DrawCommand red = Picture("white", {0, 0, kWidth, kHeight}, {1, 0, 0, 1});
+  DrawCommand picture = Picture("background", {80, 20, 80, 80}, {1, 1, 1, 1});
+  Draw({picture});
+  SDL_Color alone = Pixel(120, 60);
+  Draw({red, picture});
+  EXPECT_EQ(Pixel(120, 60).r, alone.r);
+
+  DrawCommand faded = picture;
+  faded.color.a = 0.5f;
+  Draw({red, faded});
+  EXPECT_GT(Pixel(120, 60).r, alone.r + 60);
+
+  DrawCommand turned = picture;
+  turned.rotation = 45;
+  Draw({red, turned});
+  SDL_Color corner = Pixel(82, 22);
+  EXPECT_EQ(corner.r, 255);
+  EXPECT_EQ(corner.g + corner.b, 0);
+}
+
+TEST_F(RendererTest, OpaquePictureShortOfTheScreen_LeavesTheBackgroundColourAround) {
+  renderer_->Draw({Picture("background", {0, 0, kWidth - 1, kHeight}, {1, 1, 1, 1})}, {0, 0, 1, 1});
+  SDL_Color edge = Pixel(kWidth - 1, 60);
+  EXPECT_EQ(edge.b, 255);
+  EXPECT_EQ(edge.r + edge.g, 0);
+}
+
 struct AlignCase {
   TextAlign align;
   int litFrom, litTo;  // the third of the width where the text must be
