@@ -11,6 +11,11 @@ constexpr int kBufferFrames = 1024;
 constexpr int kMixingChannels = 16;
 // Closing at once would close and reopen the device for every click of a busy game.
 constexpr double kRestAfterSeconds = 1;
+#ifdef __EMSCRIPTEN__
+constexpr bool kDeviceRests = false;
+#else
+constexpr bool kDeviceRests = true;
+#endif
 
 double SdlSeconds() { return double(SDL_GetTicks64()) / 1000; }
 
@@ -18,17 +23,15 @@ double SdlSeconds() { return double(SDL_GetTicks64()) / 1000; }
 
 MixerAudio::MixerAudio(std::string directory, std::function<double()> clock)
     : directory_(std::move(directory)), now_(clock ? std::move(clock) : SdlSeconds) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  available_ = Open();
-  if (!available_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (subsystem_) openFailed_ = !Open();
   silentFrom_ = now_();
 }
 
 MixerAudio::~MixerAudio() {
-  if (!available_) return;
-  Close();
   clips_.clear();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Close();
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerAudio::Open() {
@@ -65,8 +68,11 @@ double MixerAudio::ClipSeconds(const Mix_Chunk& chunk) const {
 }
 
 void MixerAudio::Play(const std::string& clip) {
-  if (!available_ || paused_ || clip.empty()) return;
-  if (!open_ && !Open()) return;
+  if (!HasDevice() || paused_ || clip.empty()) return;
+  if (!open_ && !Open()) {
+    openFailed_ = true;
+    return;
+  }
   if (Mix_Chunk* chunk = Clip(clip); chunk && Mix_PlayChannel(-1, chunk, 0) >= 0) {
     silentFrom_ = std::max(silentFrom_, now_() + ClipSeconds(*chunk));
   }
@@ -84,7 +90,7 @@ void MixerAudio::SetPaused(bool paused) {
 }
 
 void MixerAudio::Rest() {
-  if (!open_ || now_() < silentFrom_ + kRestAfterSeconds) return;
+  if (!kDeviceRests || !open_ || now_() < silentFrom_ + kRestAfterSeconds) return;
   // A clip still sounding (the length is only an estimate) gets another look later.
   if (!paused_ && Mix_Playing(-1) > 0) {
     silentFrom_ = now_();
@@ -94,7 +100,7 @@ void MixerAudio::Rest() {
 }
 
 std::optional<double> MixerAudio::NextDue() const {
-  if (!open_) return std::nullopt;
+  if (!kDeviceRests || !open_) return std::nullopt;
   return std::max(0.0, silentFrom_ + kRestAfterSeconds - now_());
 }
 

@@ -5,7 +5,8 @@
 //
 // An open SDL sound device runs its mixing thread all the time, silence or not, so the device
 // rests (is closed) once nothing has sounded for a second, and the next clip opens it again
-// before it starts. Clips held by the pause are dropped when the device rests.
+// before it starts. Clips held by the pause are dropped when it rests. In the browser the device
+// stays open: closing it would close the page's audio context, which only a touch may start.
 #include <SDL.h>
 
 #include <functional>
@@ -29,7 +30,8 @@ class MixerAudio : public Audio {
   void Play(const std::string& clip) override;
   void SetPaused(bool paused) override;
   bool Paused() const override { return paused_; }
-  bool HasDevice() const { return available_; }
+  // False once the device could not be opened: the game is silent from then on.
+  bool HasDevice() const { return subsystem_ && !openFailed_; }
   bool DeviceOpen() const { return open_; }
 
   // Called once a frame: closes the device when it has been silent long enough.
@@ -50,7 +52,8 @@ class MixerAudio : public Audio {
 
   std::string directory_;
   std::function<double()> now_;
-  bool available_ = false;  // a device opened at start
+  bool subsystem_ = false;
+  bool openFailed_ = false;
   bool open_ = false;
   bool paused_ = false;
   Spec spec_;              // of the open device, which the kept clips are converted to

@@ -1,4 +1,4 @@
-// The sound device on SDL's dummy driver: it rests once silent and opens again for a clip.
+// The sound device on SDL's dummy driver: resting once silent, opened again by a clip.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/MixerAudio.h"
@@ -15,36 +15,55 @@ class MixerAudioTest : public ::testing::Test {
     return MixerAudio(std::string(MORRIS_ASSET_DIR) + "/Audio", [this] { return now; });
   }
 
+  // Moves the clock on and lets the device rest; true while it stays open.
+  bool OpenAfter(MixerAudio& audio, double seconds) {
+    now += seconds;
+    audio.Rest();
+    return audio.DeviceOpen();
+  }
+
   double now = 100;
 };
 
-TEST_F(MixerAudioTest, SilentDevice_RestsAfterASecondAndOpensForTheNextClip) {
+// The clips really play on the dummy driver's thread, so the test waits for one to end.
+void WaitUntilSilent() {
+  for (int waited = 0; Mix_Playing(-1) > 0 && waited < 2000; waited += 10) SDL_Delay(10);
+}
+
+TEST_F(MixerAudioTest, Device_RestsASecondAfterTheLastClipAndOpensForTheNext) {
   MixerAudio audio = Audio();
   ASSERT_TRUE(audio.HasDevice());
-  now += 0.9;
-  audio.Rest();
-  EXPECT_TRUE(audio.DeviceOpen());
-  ASSERT_TRUE(audio.NextDue());
-  EXPECT_NEAR(*audio.NextDue(), 0.1, 1e-6);
+  ASSERT_TRUE(audio.DeviceOpen());
+  EXPECT_NEAR(*audio.NextDue(), 1.0, 1e-6);
+  EXPECT_FALSE(OpenAfter(audio, 1));
+  EXPECT_FALSE(audio.NextDue());
 
-  now += 0.1;
-  audio.Rest();
-  EXPECT_FALSE(audio.DeviceOpen());
+  audio.Play("click");
+  ASSERT_TRUE(audio.DeviceOpen());
+  double due = *audio.NextDue();
+  EXPECT_GT(due, 1.0);  // the second counts from the end of the clip
+  WaitUntilSilent();
+  EXPECT_TRUE(OpenAfter(audio, due - 0.1));
+  EXPECT_FALSE(OpenAfter(audio, 0.1));
   EXPECT_FALSE(audio.NextDue());
 
   audio.Play("click");
   EXPECT_TRUE(audio.DeviceOpen());
-  // The rest counts from the end of the clip.
-  EXPECT_GT(*audio.NextDue(), 1.0);
+}
+
+TEST_F(MixerAudioTest, ClipLongerThanExpected_KeepsTheDeviceOpenUntilItEnds) {
+  MixerAudio audio = Audio();
+  audio.Play("win");
+  EXPECT_TRUE(OpenAfter(audio, 60));
+  EXPECT_NEAR(*audio.NextDue(), 1.0, 1e-6);
 }
 
 TEST_F(MixerAudioTest, SoundSwitchedOff_DeviceRestsAndNoClipOpensIt) {
   MixerAudio audio = Audio();
   audio.Play("win");
   audio.SetPaused(true);
-  now += 1;
-  audio.Rest();
-  EXPECT_FALSE(audio.DeviceOpen());
+  ASSERT_TRUE(audio.DeviceOpen());
+  EXPECT_FALSE(OpenAfter(audio, 1));
   audio.Play("click");
   EXPECT_FALSE(audio.DeviceOpen());
 
