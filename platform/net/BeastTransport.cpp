@@ -3,6 +3,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <deque>
+#include <optional>
 #include <utility>
 
 #include "platform/net/BeastSession.h"
@@ -17,13 +18,18 @@ using Kind = TransportEvent::Kind;
 // The io_context is declared after the TLS context so it is destroyed first: that drops
 // every pending handler (and with them the sessions) without calling any.
 struct BeastTransport::Impl {
-  explicit Impl(Options givenOptions)
-      : options(std::move(givenOptions)),
-        tls(MakeClientTlsContext(options.extraCaFile, tlsProblem)) {}
+  explicit Impl(Options givenOptions) : options(std::move(givenOptions)) {}
+
+  // Made for the first request: the system's certificates cost start-up time and a few
+  // megabytes that a game played offline never needs.
+  boost::asio::ssl::context& Tls() {
+    if (!tls) tls.emplace(MakeClientTlsContext(options.extraCaFile, tlsProblem));
+    return *tls;
+  }
 
   Options options;
   std::string tlsProblem;
-  boost::asio::ssl::context tls;
+  std::optional<boost::asio::ssl::context> tls;
   boost::asio::io_context io;
   std::deque<TransportEvent> events;
   std::shared_ptr<BeastRequest> request;
@@ -56,14 +62,15 @@ void BeastTransport::Request(const std::string& text, bool post, const std::stri
   if (!url || url->WebSocket()) {
     return self.events.push_back({Kind::kHttpFailed, 0, 0, "not an http(s) url: " + text});
   }
+  boost::asio::ssl::context& tls = self.Tls();
   if (url->Secure() && !self.tlsProblem.empty()) {
     return self.events.push_back({Kind::kHttpFailed, 0, 0, self.tlsProblem});
   }
-  self.request = StartRequest(self.io, self.tls, {*url, post, body}, self.options,
-                              [&self](TransportEvent event) {
-                                self.request.reset();
-                                self.events.push_back(std::move(event));
-                              });
+  self.request =
+      StartRequest(self.io, tls, {*url, post, body}, self.options, [&self](TransportEvent event) {
+        self.request.reset();
+        self.events.push_back(std::move(event));
+      });
 }
 
 void BeastTransport::Open(const std::string& text) {
@@ -73,10 +80,11 @@ void BeastTransport::Open(const std::string& text) {
   if (!url || !url->WebSocket()) {
     return self.events.push_back({Kind::kSocketClosed, 0, 1006, "not a ws(s) url: " + text});
   }
+  boost::asio::ssl::context& tls = self.Tls();
   if (url->Secure() && !self.tlsProblem.empty()) {
     return self.events.push_back({Kind::kSocketClosed, 0, 1006, self.tlsProblem});
   }
-  self.socket = StartSocket(self.io, self.tls, *url, self.options, [&self](TransportEvent event) {
+  self.socket = StartSocket(self.io, tls, *url, self.options, [&self](TransportEvent event) {
     if (event.kind == Kind::kSocketClosed) self.socket.reset();
     self.events.push_back(std::move(event));
   });
