@@ -117,7 +117,8 @@ void Game::PlayScript(std::vector<automation::Command> commands) {
                       automation::Command shot = *std::move(pendingShot);
                       pendingShot.reset();
                       SaveScreenshot(shot);
-                    });
+                    },
+                    [&pendingShot] { return pendingShot.has_value(); });
 }
 
 }  // namespace game

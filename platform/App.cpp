@@ -13,6 +13,9 @@ namespace platform {
 
 namespace {
 
+// Well under every wait of the game's rules, so a screen change never feels slow.
+constexpr double kScreenFadeSeconds = 0.15;
+
 Node* FindByName(Node& root, const std::string& name) {
   if (root.name == name && !root.destroyed()) return &root;
   for (const auto& child : root.children()) {
@@ -146,6 +149,7 @@ void App::EndBehaviours(Node& root) {
 void App::OpenScreen(const std::string& name) {
   const ScreenLayout& layout = layouts_.Get(name);
   screenName_ = name;
+  screenOpenedAt_ = time_;
   screensOpened_.push_back(name);
   background_ = layout.background;
   view_.halfHeight = layout.cameraHalfHeight;
@@ -321,9 +325,13 @@ void App::ClickButton(Node& button) {
   if (Behaviour* receiver = ButtonReceiver(*this, button)) receiver->Call(button.button->method);
 }
 
+float App::ScreenOpacity() const {
+  return float(std::clamp((time_ - screenOpenedAt_) / kScreenFadeSeconds, 0.0, 1.0));
+}
+
 bool App::Animating() const {
   // A focused field's cursor blinks.
-  if (tweens_.PlayingCount() > 0 || WantsTextInput()) return true;
+  if (tweens_.PlayingCount() > 0 || WantsTextInput() || ScreenOpacity() < 1) return true;
   index_.Refresh(screenRoots_, keptRoots_);
   const auto& bursts = index_.bursts();
   const auto& behaviours = index_.behaviours();

@@ -75,6 +75,9 @@ class App {
   Color background() const { return background_; }
   void LoadScreen(const std::string& name);
   const std::vector<std::string>& screensOpened() const { return screensOpened_; }
+  // A newly opened screen fades in from its background colour over a few frames; it takes
+  // touches and runs its timers from the start all the same. 0 when just opened, then 1.
+  float ScreenOpacity() const;
 
   // Online. What the room service has received is delivered once a frame, in order, and held
   // while a screen change is pending, so calls meant for the next screen wait until it is open.
@@ -208,6 +211,7 @@ class App {
   std::size_t droppedCalls_ = 0;
   bool backKeyDown_ = false;
   double time_ = 0;
+  double screenOpenedAt_ = 0;
   std::uint32_t burstSeed_ = 12345;
   std::map<std::type_index, std::shared_ptr<void>> runState_;
 };

@@ -21,8 +21,12 @@ std::string WithLineBreaks(const std::string& text) {
   return out.append(text, from);
 }
 
-// A held button is drawn this much darker, so a press is seen before the release acts.
-constexpr float kHeldShade = 0.8f;
+// A held button sinks in, with all it holds, so a press is seen before the release acts: a
+// little smaller and a touch darker, never greyed like a button that cannot be used.
+constexpr float kPressedScale = 0.95f;
+constexpr float kPressedShade = 0.92f;
+// A button that cannot be used is drawn faded, with all it holds.
+constexpr float kDisabledFade = 0.45f;
 
 // An empty field shows its placeholder at this share of the text's opacity.
 constexpr float kPlaceholderAlpha = 0.45f;
@@ -51,22 +55,53 @@ DrawCommand FieldCommand(const Node& n, const View& view, Rect area, bool cursor
 }
 
 struct UiState {
-  const Node* held;  // the button under a held pointer
-  bool cursorShown;
+  const Node* held = nullptr;  // the button under a held pointer
+  bool cursorShown = false;
+  // How a pressed or unusable button draws itself and what it holds.
+  float scale = 1;
+  Vec2 scaleCentre;
+  float shade = 1;
+  float fade = 1;
 };
+
+UiState StateBelow(const Node& n, const Rect& area, UiState state) {
+  if (!n.button) return state;
+  if (!n.button->interactable) state.fade *= kDisabledFade;
+  if (&n == state.held) {
+    state.scale = kPressedScale;
+    state.scaleCentre = {area.x + area.w / 2, area.y + area.h / 2};
+    state.shade = kPressedShade;
+  }
+  return state;
+}
+
+Rect Scaled(const Rect& r, const UiState& state) {
+  if (state.scale == 1) return r;
+  Vec2 c = state.scaleCentre;
+  return {c.x + (r.x - c.x) * state.scale, c.y + (r.y - c.y) * state.scale, r.w * state.scale,
+          r.h * state.scale};
+}
+
+Color Looked(Color c, const UiState& state) {
+  Color out = Shaded(c, state.shade);
+  out.a *= state.fade;
+  return out;
+}
 
 void AddUi(const Node& n, const View& view, UiState state, std::vector<DrawCommand>& out) {
   if (!n.activeSelf || n.destroyed()) return;
+  state.fade *= n.opacity;
   if (n.rect) {
-    Rect area = view.UiScreenRect(n);
+    state = StateBelow(n, view.UiScreenRect(n), state);
+    Rect area = Scaled(view.UiScreenRect(n), state);
     if (n.picture && !n.picture->name.empty() && n.picture->color.a > 0) {
       DrawCommand c;
       c.area = area;
       c.rotation = n.localRotation.z;
-      c.color = &n == state.held ? Shaded(n.picture->color, kHeldShade) : n.picture->color;
+      c.color = Looked(n.picture->color, state);
       c.picture = n.picture->name;
       c.border = n.picture->border;
-      c.borderPixels = float(n.picture->border) * view.PixelsPerCanvasUnit() *
+      c.borderPixels = float(n.picture->border) * view.PixelsPerCanvasUnit() * state.scale *
                        std::min(std::abs(n.localScale.x), std::abs(n.localScale.y));
       c.preserveAspect = n.picture->preserveAspect;
       c.crop = n.picture->crop;
@@ -74,13 +109,14 @@ void AddUi(const Node& n, const View& view, UiState state, std::vector<DrawComma
     }
     if (n.inputField) {
       out.push_back(FieldCommand(n, view, area, state.cursorShown));
+      out.back().color.a *= state.fade;
     } else if (n.text && !n.text->content.empty() && n.text->color.a > 0) {
       DrawCommand c;
       c.kind = DrawCommand::Kind::kText;
       c.area = area;
-      c.color = n.text->color;
+      c.color = Looked(n.text->color, state);
       c.text = WithLineBreaks(n.text->content);
-      c.fontPixels = n.text->fontSize * view.PixelsPerCanvasUnit() * n.localScale.y;
+      c.fontPixels = n.text->fontSize * view.PixelsPerCanvasUnit() * n.localScale.y * state.scale;
       c.align = n.text->align;
       c.bold = n.text->bold;
       out.push_back(c);
@@ -146,13 +182,19 @@ std::vector<DrawCommand> BuildDrawList(const App& app) {
     return a.z != b.z ? a.z > b.z : a.order < b.order;
   });
   std::vector<DrawCommand> out;
-  UiState state{app.pointer().heldButton(), app.CursorShown()};
+  UiState state;
+  state.held = app.pointer().heldButton();
+  state.cursorShown = app.CursorShown();
   for (Node* c : canvases) {
     if (*c->canvasOrder < 0) AddUi(*c, app.view(), state, out);
   }
   for (auto& item : world) out.push_back(std::move(item.command));
   for (Node* c : canvases) {
     if (*c->canvasOrder >= 0) AddUi(*c, app.view(), state, out);
+  }
+  float appear = app.ScreenOpacity();
+  if (appear < 1) {
+    for (DrawCommand& c : out) c.color.a *= appear;
   }
   return out;
 }

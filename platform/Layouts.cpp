@@ -193,6 +193,7 @@ NodeSpec Layouts::Read(const json& entry, const std::string& where) const {
     if (entry.contains("burst")) node.burst = ReadBurst(entry["burst"]);
     if (entry.contains("inputField")) node.inputField = ReadInputField(entry["inputField"]);
     node.touchTarget = entry.value("touchTarget", false);
+    node.stacks = entry.value("stacks", false);
     node.audioClip = entry.value("audio", "");
     for (const auto& b : entry.value("behaviours", json::array())) {
       std::string type = b.value("type", "");

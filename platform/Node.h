@@ -107,8 +107,12 @@ struct NodeParts {
   std::optional<int> canvasOrder;  // set on a canvas root: its drawing layer
   std::optional<ParticleBurst> burst;
   std::optional<InputField> inputField;
+  float opacity = 1;         // a UI element's share of its drawn alpha, and its subtree's
   bool touchTarget = false;  // a UI image that catches touches
-  std::string audioClip;     // the clip of this node's sound source
+  // The layout puts this subtree over whatever of the rest of the screen it meets (a panel, a
+  // card, a marker): overlapping it is intended, not a layout fault.
+  bool stacks = false;
+  std::string audioClip;  // the clip of this node's sound source
 };
 
 class Node : public NodeParts {

@@ -20,6 +20,8 @@ Vec3 Read(const Node& n, TweenProperty p) {
       return n.rect ? n.rect->anchoredPosition : Vec3{};
     case TweenProperty::kRotationZ:
       return n.localRotation;
+    case TweenProperty::kOpacity:
+      return {n.opacity, 0, 0};
     case TweenProperty::kWait:
       break;
   }
@@ -43,6 +45,9 @@ void Write(Node& n, TweenProperty p, Vec3 v) {
     case TweenProperty::kRotationZ:
       n.localRotation.z = v.z;
       break;
+    case TweenProperty::kOpacity:
+      n.opacity = v.x;
+      break;
     case TweenProperty::kWait:
       break;
   }
@@ -61,6 +66,13 @@ std::uint64_t Tweens::Play(Node& target, std::vector<TweenStep> steps,
 std::uint64_t Tweens::Move(Node& target, Vec3 to, float duration, Ease ease,
                            std::function<void()> onComplete) {
   return Play(target, {{TweenProperty::kLocalPosition, duration, to, ease}}, std::move(onComplete));
+}
+
+std::uint64_t Tweens::FadeIn(Node& target, float duration) {
+  Kill(target);
+  target.activeSelf = true;
+  target.opacity = 0;
+  return Play(target, {{TweenProperty::kOpacity, duration, {1, 0, 0}, Ease::kOutQuad}});
 }
 
 void Tweens::Kill(const Node& target) {

@@ -20,6 +20,7 @@ enum class TweenProperty {
   kTextAlpha,  // to.x is the alpha
   kAnchoredY,  // UI nodes; to.y is the anchored position's vertical component
   kRotationZ,  // to.z in degrees
+  kOpacity,    // to.x is the node's opacity
 };
 
 struct TweenStep {
@@ -36,6 +37,11 @@ class Tweens {
                      std::function<void()> onComplete = {});
   std::uint64_t Move(Node& target, Vec3 to, float duration, Ease ease,
                      std::function<void()> onComplete = {});
+
+  // Shows a UI element and fades it in from nothing (its subtree with it); panels take a
+  // fraction of a second, far under any wait of the rules.
+  static constexpr float kPanelFadeSeconds = 0.12f;
+  std::uint64_t FadeIn(Node& target, float duration = kPanelFadeSeconds);
 
   void Kill(const Node& target);
   void KillAll();

@@ -43,26 +43,31 @@ bool MainLoop::PumpEvents() {
   return !closed_;
 }
 
-void MainLoop::Frame(double stepSeconds, const std::function<void()>& afterDraw) {
+void MainLoop::Frame(double stepSeconds, const std::function<void()>& afterDraw, bool draw) {
   window_.OutputSize(app_.view().width, app_.view().height);
   // The services' clocks move first, so what fell due reaches the app in this very step.
   for (ScreenOverlay* overlay : overlays_) overlay->Advance(stepSeconds);
   app_.Step(float(stepSeconds));
   textInput_.Follow(app_.WantsTextInput());
-  std::vector<DrawCommand> commands = BuildDrawList(app_);
-  Vec2 screen{float(app_.view().width), float(app_.view().height)};
-  for (ScreenOverlay* overlay : overlays_) overlay->AppendDrawCommands(screen, commands);
-  renderer_.Draw(commands, app_.background());
-  if (afterDraw) afterDraw();
-  window_.Present();
+  if (draw) {
+    std::vector<DrawCommand> commands = BuildDrawList(app_);
+    Vec2 screen{float(app_.view().width), float(app_.view().height)};
+    for (ScreenOverlay* overlay : overlays_) overlay->AppendDrawCommands(screen, commands);
+    renderer_.Draw(commands, app_.background());
+    if (afterDraw) afterDraw();
+    window_.Present();
+  }
   audio_.Rest();
 }
 
 void MainLoop::RunScripted(const std::function<bool(App&)>& beforeFrame,
-                           const std::function<void()>& afterDraw) {
-  while (PumpEvents() && !Ending() && beforeFrame(app_)) {
+                           const std::function<void()>& afterDraw,
+                           const std::function<bool()>& photographed) {
+  constexpr unsigned kDrawEvery = 6;
+  for (unsigned frame = 0; PumpEvents() && !Ending() && beforeFrame(app_); ++frame) {
     Uint64 start = SDL_GetPerformanceCounter();
-    Frame(kFrameSeconds, afterDraw);
+    bool draw = frame % kDrawEvery == 0 || !photographed || photographed();
+    Frame(kFrameSeconds, afterDraw, draw);
     // A script runs its frames as fast as they come, except while another machine is talking
     // to this one: then its waits must be real seconds.
     double spent = Seconds(SDL_GetPerformanceCounter() - start);

@@ -30,14 +30,17 @@ class MainLoop {
 
   void Run();
   // `beforeFrame` feeds scripted input before each frame and returns false when the script is
-  // over; `afterDraw` sees each frame drawn, before it is presented.
+  // over; `afterDraw` sees each frame drawn, before it is presented. A scripted run is seen
+  // only through its screenshots, so it draws the frames `photographed` asks for and one in
+  // six besides: the app steps every frame alike, and long runs on large screens stay quick.
   void RunScripted(const std::function<bool(App&)>& beforeFrame,
-                   const std::function<void()>& afterDraw);
+                   const std::function<void()>& afterDraw,
+                   const std::function<bool()>& photographed = {});
 
  private:
   // Hands waiting events to the app; false once the window was closed.
   bool PumpEvents();
-  void Frame(double stepSeconds, const std::function<void()>& afterDraw = {});
+  void Frame(double stepSeconds, const std::function<void()>& afterDraw = {}, bool draw = true);
   // Sleeps as planned and returns how long it slept, all of which the next step must count.
   IdleWait SleepUntilNeeded(IdleWait wait);
   void Sleep(const IdleWait& wait);

@@ -62,26 +62,29 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
   std::optional<std::size_t> cover =
       LastScreenCover(commands, {float(width), float(height)},
                       [this](const DrawCommand& c) { return OpaqueArea(c); });
-  if (!cover) {
-    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
-                           Channel(background.b), 255);
-    SDL_RenderClear(renderer_);
+  if (!cover) Clear(background);
+  for (std::size_t i = cover.value_or(0); i < commands.size(); ++i) DrawOne(commands[i]);
+  EndFrame();
+}
+
+void Renderer::Clear(Color background) {
+  SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
+                         Channel(background.b), 255);
+  SDL_RenderClear(renderer_);
+}
+
+void Renderer::DrawOne(const DrawCommand& c) {
+  switch (c.kind) {
+    case DrawCommand::Kind::kPicture:
+      DrawPicture(c);
+      break;
+    case DrawCommand::Kind::kText:
+      DrawText(c);
+      break;
+    case DrawCommand::Kind::kField:
+      DrawField(c);
+      break;
   }
-  for (std::size_t i = cover.value_or(0); i < commands.size(); ++i) {
-    const DrawCommand& c = commands[i];
-    switch (c.kind) {
-      case DrawCommand::Kind::kPicture:
-        DrawPicture(c);
-        break;
-      case DrawCommand::Kind::kText:
-        DrawText(c);
-        break;
-      case DrawCommand::Kind::kField:
-        DrawField(c);
-        break;
-    }
-  }
-  texts_.EndFrame();
 }
 
 Rect Renderer::PictureArea(const DrawCommand& c, SDL_Texture* texture) const {
@@ -142,7 +145,7 @@ void Renderer::DrawWhole(SDL_Texture* texture, const Rect& area, float rotation,
   SDL_RenderCopyExF(renderer_, texture, source, &target, -double(rotation), nullptr, SDL_FLIP_NONE);
 }
 
-void Renderer::DrawText(const DrawCommand& c) {
+Renderer::PlacedText Renderer::PlaceTextOf(const DrawCommand& c) {
   int pixels = int(std::lround(c.fontPixels));
   for (int attempt = 0; attempt < kFitAttempts; ++attempt) {
     int fitting =
@@ -150,11 +153,21 @@ void Renderer::DrawText(const DrawCommand& c) {
     if (fitting == pixels) break;
     pixels = fitting;
   }
-  const RenderedText* text = texts_.Get(c.text, pixels, c.bold, c.color);
-  if (!text) return;
-  SDL_SetTextureAlphaMod(text->texture, Channel(c.color.a));
-  SDL_FRect target = ToSdl(PlaceText(c.area, {float(text->width), float(text->height)}, c.align));
-  SDL_RenderCopyF(renderer_, text->texture, nullptr, &target);
+  PlacedText placed{{c.area.x + c.area.w / 2, c.area.y + c.area.h / 2, 0, 0}, pixels, nullptr};
+  placed.rendered = texts_.Get(c.text, pixels, c.bold, c.color);
+  if (placed.rendered) {
+    Vec2 size{float(placed.rendered->width), float(placed.rendered->height)};
+    placed.box = PlaceText(c.area, size, c.align);
+  }
+  return placed;
+}
+
+void Renderer::DrawText(const DrawCommand& c) {
+  PlacedText text = PlaceTextOf(c);
+  if (!text.rendered) return;
+  SDL_SetTextureAlphaMod(text.rendered->texture, Channel(c.color.a));
+  SDL_FRect target = ToSdl(text.box);
+  SDL_RenderCopyF(renderer_, text.rendered->texture, nullptr, &target);
 }
 
 void Renderer::DrawField(const DrawCommand& c) {

@@ -21,6 +21,20 @@ class Renderer {
 
   void Draw(const std::vector<DrawCommand>& commands, Color background);
 
+  // The same frame a command at a time, for checks that look between commands.
+  void Clear(Color background);
+  void DrawOne(const DrawCommand& command);
+  void EndFrame() { texts_.EndFrame(); }
+
+  // Where a text command's text lands once set smaller to fit across, and at what pixel size;
+  // without a font nothing is rendered and the box is empty.
+  struct PlacedText {
+    Rect box;
+    int pixels = 0;
+    const RenderedText* rendered = nullptr;
+  };
+  PlacedText PlaceTextOf(const DrawCommand& text);
+
  private:
   void DrawPicture(const DrawCommand& command);
   // Where the picture lands on screen, and whether it paints that rectangle without blending.

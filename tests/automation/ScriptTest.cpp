@@ -46,7 +46,9 @@ TEST(Script, FaultsNameTheirLine) {
       {"wait 1e300", "line 1: expected \"wait SECONDS (0 to 600)\""},
       {"tap 4294967296", "line 1: \"4294967296\" is not a point number"},
       {"tap -3", "line 1: point -3 is outside 0-23"},
-      {"drag 1 by 2", "line 1: expected \"drag P Q\" or \"drag P by DX DY\""},
+      {"drag 1 by 2", "line 1: expected \"drag P Q [held]\" or \"drag P by DX DY [held]\""},
+      {"drag 1 2 held 3", "line 1: expected \"drag P Q [held]\" or \"drag P by DX DY [held]\""},
+      {"release 4", "line 1: expected \"release\""},
       {"key home", "line 1: expected \"key back\" or \"key backspace\""},
       {"ad open", "line 1: expected \"ad close\""},
       {"consent maybe", "line 1: expected \"consent accept\" or \"consent decline\""},
@@ -112,8 +114,24 @@ TEST_F(ScriptRun, UntilWaitsForTurnSceneAndText) {
   EXPECT_EQ(DescribeGame(app())["record"], "t1-p-0,o-p-21,m-p-1");
 }
 
+TEST_F(ScriptRun, HeldDragKeepsTheStoneUnderTheFingerUntilReleased) {
+  Open(morris::kOffline1vs1, {1});
+  Position(BoardOf({0}, {23}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
+  s().EnableOrDisableEqualColorBlockColliders(1, true);
+  ScriptRunner runner(Parse("drag 0 9 held\nwait 0.5\nrelease\nwait 0.5"));
+  for (int frame = 0; frame < 20; ++frame) {
+    runner.BeforeFrame(app());
+    device().Frame();
+  }
+  EXPECT_EQ(Board(), BoardOf({0}, {23}));
+  EXPECT_NEAR(s().bdhList[0]->bh->node().localPosition.y, s().PointPosition(9).y, 1);
+  while (runner.BeforeFrame(app())) device().Frame();
+  EXPECT_EQ(Board(), BoardOf({9}, {23}));
+}
+
 TEST_F(ScriptRun, RuntimeFaultsNameTheirLine) {
   const std::pair<const char*, const char*> cases[] = {
+      {"release", "line 1: no finger is held down"},
       {"drag 5 6", "line 1: there is no stone on point 5"},
       {"wait 0\nclick Canvas3/Nowhere", "line 2: no node \"Canvas3/Nowhere\""},
       {"click Canvas2/InstructionText",

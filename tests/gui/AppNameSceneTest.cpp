@@ -122,34 +122,92 @@ TEST(Title, BackFromGame_KeepsModeAndOneOfEachSurvivingObject) {
 
 TEST(Title, Idle_NeedsNoFramesUntilInput) {
   GuiDevice d;
-  d.OpenTitle();
-  d.device.Frame();
+  d.OpenTitleAtRest();
   EXPECT_FALSE(d.app().Animating());
   EXPECT_FALSE(d.app().NextTimerDue().has_value());
 }
 
-TEST(Title, HeldButton_DrawnDarkerUntilReleased) {
+float AlphaOfText(GuiDevice& d, const std::string& text) {
+  for (const auto& c : platform::BuildDrawList(d.app())) {
+    if (c.text == text) return c.color.a;
+  }
+  return -1;
+}
+
+TEST(Title, OpeningScreen_FadesInQuicklyButTakesTouchesAtOnce) {
   GuiDevice d;
   d.OpenTitle();
-  platform::Node& button = d.Node("Canvas2/Modes/OnlineButton");
-  platform::Rect area = d.app().view().UiScreenRect(button);
-  auto panelColor = [&] {
-    for (const auto& c : platform::BuildDrawList(d.app())) {
-      if (c.picture == "panel" && c.area.x == area.x && c.area.y == area.y) return c.color;
-    }
-    return platform::Color{0, 0, 0, 0};
-  };
-  platform::Color idle = panelColor();
-  d.app().PointerDown(d.device.ScreenPointOf(button));
+  ASSERT_EQ(d.screen(), "AppNameScene");
+  EXPECT_LT(AlphaOfText(d, "Vs Computer"), 0.5f);
+  EXPECT_TRUE(d.app().Animating());
+  d.Click("Canvas2/RecordButton");
+  EXPECT_EQ(d.screen(), "RecordScene");
+  d.device.Wait(0.15);
+  EXPECT_EQ(AlphaOfText(d, "Records"), 1.0f);
+}
+
+TEST(Title, ConfirmPanel_FadesInWhenOpenedAndGoesAtOnceWhenClosed) {
+  GuiDevice d;
+  d.OpenTitleAtRest();
+  d.device.Back();
+  EXPECT_TRUE(d.Shown("ConfirmPanel"));
   d.device.Frame();
-  platform::Color held = panelColor();
-  EXPECT_LT(held.r, idle.r);
-  EXPECT_EQ(held.a, idle.a);
+  float opening = AlphaOfText(d, "Quit the game?");
+  EXPECT_GT(opening, 0.0f);
+  EXPECT_LT(opening, 1.0f);
+  d.device.Wait(0.15);
+  EXPECT_EQ(AlphaOfText(d, "Quit the game?"), 1.0f);
+  d.device.Back();
+  EXPECT_FALSE(d.Shown("ConfirmPanel"));
+}
+
+// The mode card's own picture as drawn: where it is and in what colour.
+platform::DrawCommand CardPicture(GuiDevice& d, const std::string& path) {
+  platform::Rect area = d.app().view().UiScreenRect(d.Node(path));
+  platform::DrawCommand nearest;
+  float best = 1e9f;
+  for (const auto& c : platform::BuildDrawList(d.app())) {
+    float off = std::abs(c.area.x + c.area.w / 2 - area.x - area.w / 2) +
+                std::abs(c.area.y + c.area.h / 2 - area.y - area.h / 2);
+    if (c.picture == "panel" && off < best) best = off, nearest = c;
+  }
+  return nearest;
+}
+
+TEST(Title, HeldButton_SinksInUntilReleasedWithoutLookingDisabled) {
+  GuiDevice d;
+  d.OpenTitleAtRest();
+  const std::string path = "Canvas2/Modes/OnlineButton";
+  platform::DrawCommand idle = CardPicture(d, path);
+  d.app().PointerDown(d.device.ScreenPointOf(d.Node(path)));
+  d.device.Frame();
+  platform::DrawCommand held = CardPicture(d, path);
+  EXPECT_LT(held.area.w, idle.area.w);
+  EXPECT_NEAR(held.area.x + held.area.w / 2, idle.area.x + idle.area.w / 2, 0.5);
+  EXPECT_LT(held.color.r, idle.color.r);
+  EXPECT_GT(held.color.r, 0.9f * idle.color.r);
+  EXPECT_EQ(held.color.a, idle.color.a);
   d.app().PointerMove({0, 0});
   d.app().PointerUp({0, 0});
   d.device.Frame();
-  EXPECT_EQ(panelColor(), idle);
+  EXPECT_EQ(CardPicture(d, path).color, idle.color);
+  EXPECT_EQ(CardPicture(d, path).area.w, idle.area.w);
   EXPECT_EQ(d.screen(), "AppNameScene");
+}
+
+TEST(Title, ButtonThatCannotBeUsed_DrawnFadedWithItsLabel) {
+  GuiDevice d;
+  d.OpenTitleAtRest();
+  const std::string path = "Canvas2/Modes/OnlineButton";
+  platform::DrawCommand usable = CardPicture(d, path);
+  d.Node(path).button->interactable = false;
+  platform::DrawCommand unusable = CardPicture(d, path);
+  EXPECT_LT(unusable.color.a, 0.6f * usable.color.a);
+  for (const auto& c : platform::BuildDrawList(d.app())) {
+    if (c.text == "Online") {
+      EXPECT_LT(c.color.a, 0.6f);
+    }
+  }
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ class GuiDevice {
     device.Open("InitLoadScene");
     device.Wait(1.0);
   }
+  // The same, until the title has faded in and rests.
+  void OpenTitleAtRest() {
+    OpenTitle();
+    device.Wait(0.2);
+  }
 
   platform::BehaviourRegistry registry;  // before the device, which keeps a reference
   platform::headless::HeadlessDevice device;

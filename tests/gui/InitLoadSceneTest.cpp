@@ -33,6 +33,7 @@ TEST(InitLoad, SoundSwitchedOffBefore_PausesAtOnceAndTitleShowsSoundOff) {
   EXPECT_EQ(d.device.prefs.GetInt(kAudioOnOffKey), 0);
   d.device.Wait(1.0);
   EXPECT_EQ(d.Node("Canvas2/AudioButton/Icon").picture->name, "icon_sound_off");
+  EXPECT_EQ(d.Node("Canvas2/AudioCaption").text->content, "Sound off");
 }
 
 TEST(LoadingImage, EveryFrame_TurnsThirtyDegreesASecondAndKeepsFramesComing) {

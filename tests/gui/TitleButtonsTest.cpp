@@ -35,16 +35,20 @@ TEST(SoundButton, PressedTwice_SwitchesOffThenRestoresKeyPictureAndPause) {
   GuiDevice d;
   d.OpenTitle();
   platform::Node& icon = d.Node("Canvas2/AudioButton/Icon");
+  platform::Node& caption = d.Node("Canvas2/AudioCaption");
   EXPECT_EQ(icon.picture->name, "icon_sound_on");
+  EXPECT_EQ(caption.text->content, "Sound on");
 
   d.Click("Canvas2/AudioButton");
   EXPECT_EQ(d.device.prefs.GetInt(kAudioOnOffKey), 0);
   EXPECT_EQ(icon.picture->name, "icon_sound_off");
+  EXPECT_EQ(caption.text->content, "Sound off");
   EXPECT_TRUE(d.device.audio.Paused());
 
   d.Click("Canvas2/AudioButton");
   EXPECT_EQ(d.device.prefs.GetInt(kAudioOnOffKey), 1);
   EXPECT_EQ(icon.picture->name, "icon_sound_on");
+  EXPECT_EQ(caption.text->content, "Sound on");
   EXPECT_FALSE(d.device.audio.Paused());
 }
 

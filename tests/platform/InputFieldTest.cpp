@@ -37,6 +37,8 @@ class InputFieldTest : public ::testing::Test {
     std::ofstream(directory_ / "Elsewhere.json") << "{}";
     device_ = std::make_unique<headless::HeadlessDevice>(directory_.string(), registry_, 1);
     device_->Open("Lobby");
+    // Past the screen's fade-in.
+    device_->Wait(0.2);
     Field("Canvas/Locked").interactable = false;
   }
   void TearDown() override { fs::remove_all(directory_); }

@@ -80,6 +80,58 @@ TEST(RecordScene, StoredSlots_ShowOnlyTheirEntries) {
   }
 }
 
+struct EntryCase {
+  std::string record;
+  std::string caption, detail;
+  std::vector<std::pair<int, std::string>> stones;  // the miniature's stones, point and picture
+};
+
+TEST(RecordScene, Entries_ShowTheFinalPositionMovesAndWhoBegan) {
+  const EntryCase cases[] = {
+      // Red began a two-player game; the removed stone is gone from the miniature.
+      {"t2-p-0,m-p-9,o-p-1,m-p-21,o-p-2,o-r-9",
+       "6 moves",
+       "Red began",
+       {{0, "stone_red"}, {1, "stone_red"}, {2, "stone_red"}, {21, "stone_blue"}}},
+      {"t1-p-4", "1 move", "Blue began", {{4, "stone_blue"}}},
+      // The side that begins has colour 1, whichever device it is.
+      {"o-p-3,m-p-5", "2 moves", "Opponent began", {{3, "stone_blue"}, {5, "stone_red"}}},
+      // The replay stops at a move from an empty point, and so does the entry.
+      {"m-p-3,o-v-7-4", "1 move", "You began", {{3, "stone_blue"}}},
+  };
+  for (const auto& c : cases) {
+    RecordScreen screen;
+    screen.Open({{1, c.record}});
+    platform::Node& entry = *screen.app().Find("RecordButton1");
+    EXPECT_EQ(entry.Child("Caption")->text->content, c.caption) << c.record;
+    EXPECT_EQ(entry.Child("Detail")->text->content, c.detail) << c.record;
+    std::vector<std::pair<int, std::string>> stones;
+    for (const auto& stone : entry.Child("Miniature")->children()) {
+      stones.emplace_back(std::stoi(stone->name.substr(5)), stone->picture->name);
+    }
+    EXPECT_EQ(stones, c.stones) << c.record;
+  }
+}
+
+TEST(RecordScene, EntryMiniature_PutsEachStoneOverItsPointOfTheBoardPicture) {
+  RecordScreen screen;
+  screen.Open({{1, "m-p-0,o-p-23,m-p-16"}});
+  platform::Node& board = *screen.app().Find("RecordButton1")->Child("Miniature");
+  const platform::View& view = screen.app().view();
+  platform::Rect b = view.UiScreenRect(board);
+  auto centre = [&](const std::string& name) {
+    platform::Rect r = view.UiScreenRect(*board.Child(name));
+    return platform::Vec2{(r.x + r.w / 2 - b.x) / b.w, (r.y + r.h / 2 - b.y) / b.h};
+  };
+  // Point 0 is the bottom-left corner, 23 the top-right, 16 the middle of the inner top row.
+  EXPECT_NEAR(centre("Stone0").x, 0.5 / 7, 1e-3);
+  EXPECT_NEAR(centre("Stone0").y, 6.5 / 7, 1e-3);
+  EXPECT_NEAR(centre("Stone23").x, 6.5 / 7, 1e-3);
+  EXPECT_NEAR(centre("Stone23").y, 0.5 / 7, 1e-3);
+  EXPECT_NEAR(centre("Stone16").x, 3.5 / 7, 1e-3);
+  EXPECT_NEAR(centre("Stone16").y, 2.5 / 7, 1e-3);
+}
+
 TEST(RecordScene, ChoosingAnEntry_OpensThatSlotsReplayWithAClick) {
   RecordScreen screen;
   screen.Open({{1, "m-p-0"}, {2, "o-p-5,m-p-6"}});

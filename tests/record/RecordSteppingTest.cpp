@@ -105,6 +105,31 @@ TEST(RecordScene, TwoPlayerGame_StepsForwardToTheEndAndBackToTheStart) {
   ExpectShown(screen, start, "before at the start");
 }
 
+TEST(RecordScene, StepTextAndButtons_SayWhatStepIsShownAndWhichWayCanGo) {
+  RecordScreen screen;
+  screen.Open({{1, "m-p-0,o-p-1,m-v-0-9"}});
+  screen.Choose(1);
+  RecordSceneManager& s = screen.manager();
+  auto shown = [&] {
+    return s.stepText->text->content + (s.beforeBtn->button->interactable ? " before" : "") +
+           (s.nextBtn->button->interactable ? " next" : "");
+  };
+  EXPECT_EQ(shown(), "0 / 3 next");
+  screen.Next();
+  EXPECT_EQ(shown(), "1 / 3 before next");
+  screen.Next();
+  screen.Next();
+  EXPECT_EQ(shown(), "3 / 3 before");
+  // At the end Next stays refused; Before still steps back.
+  screen.device.Tap(screen.device.ScreenPointOf(*s.nextBtn));
+  EXPECT_EQ(screen.State()["applied"], 3);
+  screen.Before();
+  EXPECT_EQ(shown(), "2 / 3 before next");
+  screen.Before();
+  screen.Before();
+  EXPECT_EQ(shown(), "0 / 3 next");
+}
+
 TEST(RecordScene, Move_IsAnimatedWithBothStepButtonsLocked) {
   RecordScreen screen;
   screen.Open({{1, "m-p-0,o-p-1,m-v-0-9,o-p-2"}});

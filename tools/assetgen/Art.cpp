@@ -22,8 +22,10 @@ bool writeAllArt(const std::filesystem::path& dir) {
       {"countdown_mask", countdownMask},
       {"background", background},
       {"panel", panel},
-      {"button", [] { return button(hex(0xffd766), hex(0xf39a1e), hex(0xb8621a)); }},
-      {"button_secondary", [] { return button(hex(0x8aa0bf), hex(0x5c7396), hex(0x3a4b66)); }},
+      // Deep enough for white labels to stand out, gloss and all.
+      {"button", [] { return button(hex(0xc85f08), hex(0xa04406), hex(0x6a2c04)); }},
+      {"button_secondary", [] { return button(hex(0x5f7698), hex(0x43587a), hex(0x2a3850)); }},
+      {"badge", badge},
       {"toast", toast},
       {"icon_ai", iconAi},
       {"icon_1vs1", icon1vs1},

@@ -42,6 +42,7 @@ void drawStone(Canvas& c, float cx, float cy, float r, Color base);
 Canvas background();
 Canvas panel();
 Canvas button(Color top, Color bottom, Color base);
+Canvas badge();
 Canvas toast();
 Canvas particle();
 Canvas loading();

@@ -67,9 +67,19 @@ Canvas button(Color top, Color bottom, Color base) {
   c.fill(body, linear(0, 6, 0, 112, {{0, top}, {1, bottom}}));
   // Glassy upper half and a bright top edge.
   c.fill(intersect(grow(body, -5), rectFromEdges(0, 0, 256, 56, 0)),
-         linear(0, 10, 0, 56, {{0, hex(0xffffff, 0.38f)}, {1, hex(0xffffff, 0.08f)}}), 1.2f);
+         linear(0, 10, 0, 56, {{0, hex(0xffffff, 0.26f)}, {1, hex(0xffffff, 0.04f)}}), 1.2f);
   c.fill(subtract(body, shift(body, 0, 2.5f)), hex(0xffffff, 0.6f), 0.7f);
   c.fill(subtract(body, shift(body, 0, -3)), withAlpha(darken(bottom, 0.2f), 0.6f), 0.8f);
+  return c;
+}
+
+Canvas badge() {
+  Canvas c(128, 128);
+  const Sdf disc = circle(64, 64, 56);
+  c.fill(shift(disc, 0, 3), hex(0x000000, 0.3f), 3);
+  c.fill(grow(disc, 3), linear(0, 5, 0, 123, {{0, kGoldLight}, {1, kGoldDeep}}));
+  c.fill(disc, linear(0, 8, 0, 120, {{0, hex(0x294a78)}, {1, hex(0x13284a)}}));
+  c.fill(subtract(disc, shift(disc, 0, 2)), hex(0xffffff, 0.25f), 0.7f);
   return c;
 }
 

@@ -74,14 +74,19 @@ Command ParseLine(const std::vector<std::string>& words, int line) {
     Expect(w.size() == 1, line, "tap P");
     c.points.push_back(ParsePoint(w[0], line));
   } else if (c.verb == "drag") {
-    bool by = w.size() == 4 && w[1] == "by";
-    Expect(w.size() == 2 || by, line, "drag P Q\" or \"drag P by DX DY");
+    // A trailing "held" keeps the finger down at the end, until a `release` line.
+    c.held = !w.empty() && w.back() == "held";
+    std::size_t count = w.size() - (c.held ? 1 : 0);
+    bool by = count == 4 && w[1] == "by";
+    Expect(count == 2 || by, line, "drag P Q [held]\" or \"drag P by DX DY [held]");
     c.points.push_back(ParsePoint(w[0], line));
     if (by) {
       c.numbers = {ParseNumber(w[2], line), ParseNumber(w[3], line)};
     } else {
       c.points.push_back(ParsePoint(w[1], line));
     }
+  } else if (c.verb == "release") {
+    Expect(w.empty(), line, "release");
   } else if (c.verb == "key") {
     Expect(w.size() == 1 && (w[0] == "back" || w[0] == "backspace"), line,
            "key back\" or \"key backspace");
@@ -116,7 +121,7 @@ std::optional<Command> ParseTypeLine(const std::string& text, int line) {
   }
   std::string typed = text.substr(start + kVerb.size());
   Expect(!typed.empty(), line, "type TEXT");
-  return Command{line, "type", {typed}, {}, {}};
+  return Command{line, "type", {typed}, {}, {}, false};
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ struct Command {
   std::vector<std::string> words;  // everything after the verb; for `type` the one literal text
   std::vector<int> points;         // point arguments, checked to be 0-23
   std::vector<double> numbers;     // numeric arguments (seconds, offsets)
+  bool held = false;               // a drag that ends with the finger still down
 };
 
 // Parses a whole script; the first fault throws ScriptError naming its line.

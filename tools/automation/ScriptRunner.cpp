@@ -74,6 +74,8 @@ void ScriptRunner::Expand(const Command& command, platform::App& app) {
     QueueTap(OnScreen(command, app, screen.PointPosition(command.points[0])));
   } else if (command.verb == "drag") {
     ExpandDrag(command, app);
+  } else if (command.verb == "release") {
+    ExpandRelease(command);
   } else if (command.verb == "key") {
     ExpandKey(command);
   } else if (command.verb == "type") {
@@ -187,7 +189,18 @@ void ScriptRunner::ExpandDrag(const Command& command, platform::App& app) {
     platform::Vec2 p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     actions_.push_back([p](platform::App& app_) { return app_.PointerMove(p), true; });
   }
-  actions_.push_back([b](platform::App& app_) { return app_.PointerUp(b), true; });
+  if (command.held) {
+    held_ = b;
+  } else {
+    actions_.push_back([b](platform::App& app_) { return app_.PointerUp(b), true; });
+  }
+}
+
+void ScriptRunner::ExpandRelease(const Command& command) {
+  if (!held_) throw ScriptError(AtLine(command, "no finger is held down"));
+  platform::Vec2 at = *held_;
+  held_.reset();
+  actions_.push_back([at](platform::App& app) { return app.PointerUp(at), true; });
 }
 
 void ScriptRunner::ExpandKey(const Command& command) {

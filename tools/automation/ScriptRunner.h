@@ -5,6 +5,7 @@
 // line.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ class ScriptRunner {
   void ExpandCall(const Command& command, platform::App& app);
   static std::string CallFault(const Command& command, const morris::PlaySceneManager& screen);
   void ExpandDrag(const Command& command, platform::App& app);
+  void ExpandRelease(const Command& command);
   void ExpandKey(const Command& command);
   void ExpandClick(const Command& command, platform::App& app);
   void ExpandUntil(const Command& command, platform::App& app);
@@ -55,6 +57,7 @@ class ScriptRunner {
   std::deque<Action> actions_;
   Screenshot screenshot_;
   ServiceAction services_;
+  std::optional<platform::Vec2> held_;  // where a held drag keeps its finger
 };
 
 }  // namespace automation

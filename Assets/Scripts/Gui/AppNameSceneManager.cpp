@@ -44,7 +44,11 @@ void AppNameSceneManager::ToggleConfirmPanel() {
   bool opening = !confirmPanel->activeSelf;
   if (opening) app().audio().Play(confirmPanelAudioClip);
   adManager->ShowBannersFor(opening);
-  confirmPanel->activeSelf = opening;
+  if (opening) {
+    app().tweens().FadeIn(*confirmPanel);
+  } else {
+    confirmPanel->activeSelf = false;
+  }
 }
 
 void AppNameSceneManager::ClickConfirmYesButton() {

@@ -42,7 +42,7 @@ void OnlineFriendManager::SetButtonsInteractable(bool on) {
 }
 
 void OnlineFriendManager::OnReady() {
-  roomNameView_->activeSelf = true;
+  app().tweens().FadeIn(*roomNameView_);
   instrText->text->content = "Input room name";
 }
 
@@ -62,7 +62,7 @@ void OnlineFriendManager::ClickJoinRoomButton() {
 
 void OnlineFriendManager::OnRoomCreated() {
   instrText->text->content = "Wait for opponent...";
-  waitingView_->activeSelf = true;
+  app().tweens().FadeIn(*waitingView_);
   roomNameValueText_->text->content = RoomName();
   roomNameView_->activeSelf = false;
 }

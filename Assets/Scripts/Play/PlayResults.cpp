@@ -59,7 +59,11 @@ void PlaySceneManager::ToggleConfirmPanel() {
   bool opening = !confirmPanel->activeSelf;
   if (opening) PlayOneShot(confirmPanelAc);
   adManager->ShowBannersFor(opening);
-  confirmPanel->activeSelf = opening;
+  if (opening) {
+    app().tweens().FadeIn(*confirmPanel);
+  } else {
+    confirmPanel->activeSelf = false;
+  }
 }
 
 void PlaySceneManager::ClickConfirmYesButton() {

@@ -1,5 +1,7 @@
 #include "Play/SideDisplay.h"
 
+#include <cmath>
+
 #include "Play/BoardTopology.h"
 #include "platform/Node.h"
 
@@ -11,24 +13,22 @@ const platform::Color kActiveName{1, 1, 1, 1};
 const platform::Color kWaitingName{0.5f, 0.5f, 0.5f, 1};
 constexpr platform::Vec2 kMeCorner{0, 1};
 constexpr platform::Vec2 kOpponentCorner{1, 1};
-constexpr float kCornerInset = 220;
-constexpr float kMaskDrop = -350;
-constexpr float kSignDrop = -200;
 constexpr float kTwoPlayerNameSize = 60;
 
-void PlaceAtCorner(platform::Node& element, platform::Vec2 corner, platform::Vec3 position) {
-  element.rect->anchorMin = element.rect->anchorMax = corner;
-  element.rect->anchoredPosition = position;
+// The layout places the element at one top corner; the other side's is its mirror image.
+void PlaceAtCorner(platform::Node& element, bool pMeTurn) {
+  platform::RectPlacement& r = *element.rect;
+  float inset = std::abs(r.anchoredPosition.x);
+  r.anchorMin = r.anchorMax = pMeTurn ? kMeCorner : kOpponentCorner;
+  r.anchoredPosition.x = pMeTurn ? inset : -inset;
 }
 
 }  // namespace
 
 void ShowSideToAct(bool pMeTurn, platform::Node& mask, platform::Node& sign, platform::Node& meName,
                    platform::Node& opponentName) {
-  platform::Vec2 corner = pMeTurn ? kMeCorner : kOpponentCorner;
-  float inset = pMeTurn ? kCornerInset : -kCornerInset;
-  PlaceAtCorner(mask, corner, {inset, kMaskDrop, 0});
-  PlaceAtCorner(sign, corner, {inset, kSignDrop, 0});
+  PlaceAtCorner(mask, pMeTurn);
+  PlaceAtCorner(sign, pMeTurn);
   meName.text->color = pMeTurn ? kActiveName : kWaitingName;
   opponentName.text->color = pMeTurn ? kWaitingName : kActiveName;
 }

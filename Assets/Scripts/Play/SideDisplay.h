@@ -13,6 +13,8 @@ class Node;
 
 namespace morris {
 
+// The mask and the sign go to the acting side's top corner, at the inset and height the layout
+// gives them.
 void ShowSideToAct(bool pMeTurn, platform::Node& mask, platform::Node& sign, platform::Node& meName,
                    platform::Node& opponentName);
 

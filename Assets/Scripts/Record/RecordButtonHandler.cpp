@@ -4,7 +4,9 @@
 
 #include "Gui/AudioManager.h"
 #include "Play/GameRecord.h"
+#include "Record/RecordMiniature.h"
 #include "Record/RecordSceneManager.h"
+#include "Record/RecordSummary.h"
 #include "platform/App.h"
 
 namespace morris {
@@ -18,6 +20,10 @@ int ParseSlotNumber(const std::string& label) {
   return error == std::errc() && end == label.data() + label.size() ? value : 0;
 }
 
+void SetText(platform::Node& node, const std::string& text) {
+  if (node.text) node.text->content = text;
+}
+
 }  // namespace
 
 RecordButtonHandler::RecordButtonHandler() {
@@ -28,8 +34,23 @@ void RecordButtonHandler::Start() {
   sceneManager = &app().Require<RecordSceneManager>("SceneManager");
   audioManager = &ClickSource(app());
   platform::Node& label = app().RequireBelow(node(), "Text");
+  caption_ = &app().RequireBelow(node(), "Caption");
+  detail_ = &app().RequireBelow(node(), "Detail");
+  miniature_ = &app().RequireBelow(node(), "Miniature");
   rbn = label.text ? ParseSlotNumber(label.text->content) : 0;
-  if (app().prefs().GetString(RecordSlotKey(rbn)).empty()) node().activeSelf = false;
+  std::string record = app().prefs().GetString(RecordSlotKey(rbn));
+  if (record.empty()) {
+    node().activeSelf = false;
+    return;
+  }
+  ShowSummary(record);
+}
+
+void RecordButtonHandler::ShowSummary(const std::string& record) {
+  RecordSummary summary = SummarizeRecord(record);
+  SetText(*caption_, summary.MovesText());
+  SetText(*detail_, summary.BeganText());
+  ShowMiniature(*miniature_, summary.finalBoard, sceneManager->blockSprites);
 }
 
 void RecordButtonHandler::ClickRecordButton() {

@@ -1,8 +1,15 @@
 #pragma once
 // One entry of the record list. Its label (the child "Text") holds the number of the slot it
-// stands for; the entry shows itself only while that slot holds a game, and a press opens the
-// replay of that game.
+// stands for; the entry shows itself only while that slot holds a game, with what can be read
+// from it (the children "Miniature", "Caption" and "Detail": its final position, its number of
+// moves and who began), and a press opens the replay of that game.
+#include <string>
+
 #include "platform/Behaviour.h"
+
+namespace platform {
+class Node;
+}
 
 namespace morris {
 
@@ -18,6 +25,13 @@ class RecordButtonHandler : public platform::Behaviour {
   RecordSceneManager* sceneManager = nullptr;
   AudioManager* audioManager = nullptr;
   int rbn = 0;  // the slot number; 0 when the label holds none
+
+ private:
+  void ShowSummary(const std::string& record);
+
+  platform::Node* caption_ = nullptr;
+  platform::Node* detail_ = nullptr;
+  platform::Node* miniature_ = nullptr;
 };
 
 }  // namespace morris

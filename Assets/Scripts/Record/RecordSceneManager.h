@@ -37,7 +37,7 @@ class RecordSceneManager : public platform::Behaviour {
   // Stepping; both wait while a move is animated.
   void ClickNextProcessButton();
   void ClickBeforeProcessButton();
-  bool StepButtonsLocked() const;
+  bool StepButtonsLocked() const { return moving_; }
 
   const RecordReplay& replay() const { return replay_; }
   platform::Vec3 PointPosition(int pBi) const;
@@ -58,6 +58,7 @@ class RecordSceneManager : public platform::Behaviour {
   platform::Node* opponentRestBlockCountText = nullptr;
   platform::Node* beforeBtn = nullptr;
   platform::Node* nextBtn = nullptr;
+  platform::Node* stepText = nullptr;  // "StepText": which step of how many is on the board
   platform::Node* spotTf = nullptr;
   platform::Node* meBlockImage = nullptr;
   platform::Node* opponentBlockImage = nullptr;
@@ -89,10 +90,12 @@ class RecordSceneManager : public platform::Behaviour {
   void RenewRestBlockCountText();
   void ShowTurn();
   void PutSpot(int pBi);
-  void SetStepButtonsInteractable(bool interactable);
-  void EndBlockMoveAnimation() { SetStepButtonsInteractable(true); }
+  // The step, and each step button usable only while it would do something.
+  void ShowProgress();
+  void EndBlockMoveAnimation();
 
   RecordReplay replay_;
+  bool moving_ = false;  // a move is animated: both step buttons wait
 };
 
 }  // namespace morris

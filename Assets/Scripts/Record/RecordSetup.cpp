@@ -32,6 +32,7 @@ void RecordSceneManager::FindElements() {
   opponentBlockImage = &a.Require("OpponentBlockImage");
   beforeBtn = &a.Require("BeforeProcessButton");
   nextBtn = &a.Require("NextProcessButton");
+  stepText = &a.Require("StepText");
   recordPanel = &a.Require("RecordPanel");
   noRecordText = &a.Require("NoRecordText");
   spotTf = &a.Require("SpotSprite");
@@ -64,7 +65,7 @@ void RecordSceneManager::ClickRecordButton(int pRbn) {
   // A replay only ever starts from the list.
   if (!recordPanel->activeSelf) return;
   boardBackground->activeSelf = true;
-  playPanel->activeSelf = true;
+  app().tweens().FadeIn(*playPanel);
   recordPanel->activeSelf = false;
   SetUpReplay(app().prefs().GetString(RecordSlotKey(pRbn)));
 }
@@ -75,6 +76,7 @@ void RecordSceneManager::SetUpReplay(const std::string& record) {
   ShowSideColors(*meBlockImage, *opponentBlockImage, blockSprites, replay_.ColorOf(true),
                  replay_.ColorOf(false));
   ShowTurn();
+  ShowProgress();
 }
 
 }  // namespace morris

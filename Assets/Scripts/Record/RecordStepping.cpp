@@ -23,10 +23,6 @@ std::vector<platform::TweenStep> MoveTo(platform::Vec3 target) {
 
 }  // namespace
 
-bool RecordSceneManager::StepButtonsLocked() const {
-  return !nextBtn->button->interactable || !beforeBtn->button->interactable;
-}
-
 void RecordSceneManager::ClickNextProcessButton() {
   if (StepButtonsLocked()) return;
   const ReplayAction* action = replay_.StepForward();
@@ -47,6 +43,7 @@ void RecordSceneManager::ClickNextProcessButton() {
       break;
   }
   ShowTurn();
+  ShowProgress();
 }
 
 void RecordSceneManager::ClickBeforeProcessButton() {
@@ -72,6 +69,7 @@ void RecordSceneManager::ClickBeforeProcessButton() {
     ShowRemoval(last->point);
   }
   ShowTurn();
+  ShowProgress();
 }
 
 void RecordSceneManager::ClickBoard(int pBi, bool pMeTurn) {
@@ -85,7 +83,8 @@ void RecordSceneManager::MoveBlock(int pFbi, int pTbi) {
   platform::Node* stone = blockTfList[pFbi];
   blockTfList[pTbi] = stone;
   blockTfList[pFbi] = nullptr;
-  SetStepButtonsInteractable(false);
+  moving_ = true;
+  ShowProgress();
   app().tweens().Play(*stone, MoveTo(board.PointPosition(pTbi, kStoneDepth)),
                       [this] { EndBlockMoveAnimation(); });
 }
@@ -129,9 +128,16 @@ void RecordSceneManager::PutSpot(int pBi) {
   spotTf->localPosition = pBi == kNoPoint ? kSpotOffBoard : board.PointPosition(pBi, kMarkerDepth);
 }
 
-void RecordSceneManager::SetStepButtonsInteractable(bool interactable) {
-  beforeBtn->button->interactable = interactable;
-  nextBtn->button->interactable = interactable;
+void RecordSceneManager::EndBlockMoveAnimation() {
+  moving_ = false;
+  ShowProgress();
+}
+
+void RecordSceneManager::ShowProgress() {
+  int steps = int(replay_.actions().size());
+  beforeBtn->button->interactable = !moving_ && replay_.recSeq() >= 0;
+  nextBtn->button->interactable = !moving_ && replay_.recSeq() < steps - 1;
+  stepText->text->content = std::to_string(replay_.recSeq() + 1) + " / " + std::to_string(steps);
 }
 
 }  // namespace morris

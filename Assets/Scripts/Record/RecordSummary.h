@@ -1,0 +1,28 @@
+#pragma once
+// What a record list entry says of its stored game, read through the replay itself (so the
+// entry shows exactly what the replay ends on): the position the game ends in, how many actions
+// it holds and which side began.
+#include <array>
+#include <string>
+
+#include "Play/BoardReader.h"
+#include "Play/BoardTopology.h"
+
+namespace morris {
+
+struct RecordSummary {
+  std::array<byte, kPointCount> finalBoard{};  // the colour on each point, 0 for none
+  int moves = 0;
+  bool twoPlayers = false;
+  bool meBegan = false;
+
+  // "Blue began" / "Red began" for two players on one device, else "You began" / "Opponent
+  // began".
+  std::string BeganText() const;
+  // "1 move", "40 moves".
+  std::string MovesText() const;
+};
+
+RecordSummary SummarizeRecord(const std::string& record);
+
+}  // namespace morris
