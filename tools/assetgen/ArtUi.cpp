@@ -20,7 +20,7 @@ Canvas background() {
   const float w = 540, h = 1200;
   Canvas c(540, 1200);
   c.fill([](float, float) { return -1.0f; },
-         linear(0, 0, 0, h, {{0, hex(0x123a5e)}, {0.55f, hex(0x0d2a48)}, {1, hex(0x081a30)}}));
+         linear(0, 0, 0, h, {{0, hex(0x0d2f50)}, {0.55f, hex(0x0b2644)}, {1, hex(0x081a30)}}));
   // A teal glow from above where the board sits.
   c.fill([](float, float) { return -1.0f; },
          radial(w / 2, h * 0.42f, 620, {{0, withAlpha(kTeal, 0.55f)}, {1, withAlpha(kTeal, 0)}}));
