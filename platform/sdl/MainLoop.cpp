@@ -68,10 +68,11 @@ void MainLoop::RunScripted(const std::function<bool(App&)>& beforeFrame,
     Uint64 start = SDL_GetPerformanceCounter();
     bool draw = frame % kDrawEvery == 0 || !photographed || photographed();
     Frame(kFrameSeconds, afterDraw, draw);
-    // A script runs its frames as fast as they come, except while another machine is talking
-    // to this one: then its waits must be real seconds.
+    // A script runs its frames as fast as they come, except while this device is connected to
+    // another machine (even one that is quiet for now): then its waits must be real seconds.
     double spent = Seconds(SDL_GetPerformanceCounter() - start);
-    if (app_.NextNetworkDue() && spent < kFrameSeconds) {
+    bool online = app_.room().IsConnected() || app_.NextNetworkDue();
+    if (online && spent < kFrameSeconds) {
       SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
     }
   }
