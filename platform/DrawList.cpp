@@ -136,9 +136,11 @@ void AddWorld(const Node& n, const View& view, std::vector<WorldItem>& out) {
   Vec3 at = n.WorldPosition();
   float ppu = view.PixelsPerWorldUnit();
   if (n.picture && !n.picture->name.empty()) {
-    Vec2 centre = view.WorldToScreen(at);
-    float w = n.picture->size.x * std::abs(n.localScale.x) * ppu;
-    float h = n.picture->size.y * std::abs(n.localScale.y) * ppu;
+    Vec3 scale = n.WorldScale();
+    Vec2 offset = n.picture->offset;
+    Vec2 centre = view.WorldToScreen({at.x + offset.x * scale.x, at.y + offset.y * scale.y, at.z});
+    float w = n.picture->size.x * std::abs(scale.x) * ppu;
+    float h = n.picture->size.y * std::abs(scale.y) * ppu;
     DrawCommand c;
     c.area = {centre.x - w / 2, centre.y - h / 2, w, h};
     c.rotation = n.localRotation.z;

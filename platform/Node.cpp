@@ -73,6 +73,12 @@ Vec3 Node::WorldPosition() const {
           base.z + localPosition.z * s.z};
 }
 
+Vec3 Node::WorldScale() const {
+  if (!parent_) return localScale;
+  Vec3 s = parent_->WorldScale();
+  return {s.x * localScale.x, s.y * localScale.y, s.z * localScale.z};
+}
+
 void Node::AddBehaviour(std::unique_ptr<Behaviour> behaviour) {
   behaviour->node_ = this;
   behaviours_.push_back(std::move(behaviour));

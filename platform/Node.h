@@ -27,6 +27,7 @@ struct Picture {
   int border = 0;
   bool preserveAspect = false;
   bool crop = false;
+  Vec2 offset;  // a world picture is drawn this far from its node, in local units (y up)
 };
 
 enum class TextAlign { kCenter, kLeft, kRight };
@@ -143,6 +144,8 @@ class Node : public NodeParts {
 
   // World position of a world node (parent offsets scaled by parent scales).
   Vec3 WorldPosition() const;
+  // Its scale in the world: its own times its parents'.
+  Vec3 WorldScale() const;
 
   void AddBehaviour(std::unique_ptr<Behaviour> behaviour);
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }

@@ -14,6 +14,7 @@
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/PlaySceneManager.h"
+#include "Play/StoneFeedback.h"
 #include "Record/RecordButtonHandler.h"
 #include "Record/RecordSceneManager.h"
 #include "platform/Behaviour.h"
@@ -42,6 +43,7 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
   Add<BlockHandler>(registry, "BlockHandler");
   Add<BoardHandler>(registry, "BoardHandler");
   Add<PlaySceneManager>(registry, "PlaySceneManager");
+  Add<StoneFeedback>(registry, "StoneFeedback");
   Add<RecordButtonHandler>(registry, "RecordButtonHandler");
   Add<RecordSceneManager>(registry, "RecordSceneManager");
 }

@@ -32,6 +32,11 @@ Canvas board();
 Canvas point();
 Canvas stone(Color base);
 Canvas spot();
+// Touch feedback: a point a held stone may go to, a stone that may be taken, a lifted stone's
+// shadow.
+Canvas pointTarget();
+Canvas stoneTakeable();
+Canvas stoneShadow();
 Canvas turnSign();
 Canvas countdownMask();
 Canvas title();

@@ -167,6 +167,37 @@ Canvas spot() {
   return c;
 }
 
+Canvas pointTarget() {
+  Canvas c(128, 128);
+  // A soft gold glow with a bright ring: where a held stone may go, readable on the wood.
+  c.fill(circle(64, 64, 60),
+         radial(64, 64, 60, {{0, withAlpha(kGold, 0.5f)}, {1, withAlpha(kGold, 0)}}));
+  const Sdf ring = outline(circle(64, 64, 40), 5);
+  c.fill(grow(ring, 2), hex(0x4a2c00, 0.5f), 2);
+  c.fill(ring, linear(0, 20, 0, 108, {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDeep}}));
+  return c;
+}
+
+Canvas stoneTakeable() {
+  Canvas c(256, 256);
+  // A white ring with a dark edge around a stone that may be taken: seen on either colour and
+  // on the wood around it.
+  const Sdf ring = outline(circle(128, 128, 116), 6);
+  c.fill(grow(ring, 5), hex(0xffffff, 0.35f), 6);
+  c.fill(grow(ring, 2), hex(0x1a0d05, 0.8f), 1);
+  c.fill(ring, hex(0xffffff, 0.95f));
+  return c;
+}
+
+Canvas stoneShadow() {
+  Canvas c(256, 256);
+  c.fill(circle(128, 128, 104),
+         radial(128, 128, 124,
+                {{0, hex(0x000000, 0.5f)}, {0.75f, hex(0x000000, 0.3f)}, {1, hex(0x000000, 0)}}),
+         18);
+  return c;
+}
+
 Canvas turnSign() {
   Canvas c(128, 128);
   const Sdf chevron = unite(segment(30, 44, 64, 78, 11), segment(64, 78, 98, 44, 11));

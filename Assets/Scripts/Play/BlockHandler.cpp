@@ -8,6 +8,7 @@
 #include "Play/BoardTopology.h"
 #include "Play/Legality.h"
 #include "Play/PlaySceneManager.h"
+#include "Play/StoneFeedback.h"
 #include "platform/App.h"
 
 namespace morris {
@@ -17,9 +18,6 @@ namespace {
 constexpr float kPointerDepth = 510;
 constexpr float kDegreesPerRadian = 57.29578f;
 
-SideRules RulesOfSideToAct(const PlaySceneManager& s) {
-  return s.meTurn ? s.MeRules() : s.OpponentRules();
-}
 }  // namespace
 
 void BlockHandler::Start() {
@@ -35,12 +33,14 @@ void BlockHandler::OnPointerDown(const platform::PointerEvent&) {
   isPress = true;
   startPosition = node().localPosition;
   PlaySceneManager& s = *sceneManager;
-  if (!s.meTurn && s.Mode() != kOffline1vs1) return;
-  const SideRules side = RulesOfSideToAct(s);
+  std::optional<SideRules> acting = s.SideActingHere();
+  if (!acting) return;
+  const SideRules side = *acting;
   if (side.removeStep == 0 || blockColor == side.color) return;
   // The only opposing stone refused is one protected by its mill.
   if (!IsLegalRemoval(s, side, blockIndex)) {
     s.ShowToast("Impossible");
+    if (auto* feedback = node().Get<StoneFeedback>()) feedback->Shake();
     return;
   }
   if (s.meTurn) {
@@ -65,8 +65,9 @@ void BlockHandler::OnEndDrag(const platform::PointerEvent&) { isDrag = false; }
 void BlockHandler::OnPointerUp(const platform::PointerEvent&) {
   isPress = false;
   PlaySceneManager& s = *sceneManager;
-  if (!s.meTurn && s.Mode() != kOffline1vs1) return;
-  const SideRules side = RulesOfSideToAct(s);
+  std::optional<SideRules> acting = s.SideActingHere();
+  if (!acting) return;
+  const SideRules side = *acting;
   if (side.removeStep != 0 || blockColor != side.color) return;
   if (side.step == 2) {
     if (!isDrag) {

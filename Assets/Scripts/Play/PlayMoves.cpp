@@ -1,9 +1,11 @@
 // The game state's three board operations and the hand-over of the turn.
+#include "Gui/InformationManager.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/BoardLayout.h"
 #include "Play/PlaySceneManager.h"
 #include "Play/SideDisplay.h"
+#include "Play/StoneFeedback.h"
 #include "platform/App.h"
 
 namespace morris {
@@ -33,6 +35,12 @@ SideRules PlaySceneManager::OpponentRules() const {
   return {opponentBlockColor, opponentStep, opponentRemoveStep, opponentBlockCount};
 }
 
+std::optional<SideRules> PlaySceneManager::SideActingHere() const {
+  if (meTurn) return MeRules();
+  if (Mode() == kOffline1vs1) return OpponentRules();
+  return std::nullopt;
+}
+
 void PlaySceneManager::ClickBoard(byte pmBi) {
   PlayOneShot(clickBoardAc);
   byte color;
@@ -45,7 +53,7 @@ void PlaySceneManager::ClickBoard(byte pmBi) {
   }
   AppendPlacementToken(pmBi);
   RenewRestBlockCountText();
-  CreateStone(pmBi, color);
+  if (auto* feedback = CreateStone(pmBi, color).node().Get<StoneFeedback>()) feedback->Drop();
   spotTf->localPosition = PointPosition(pmBi, kMarkerDepth);
   CheckCompletion(pmBi);
 }
@@ -80,6 +88,7 @@ void PlaySceneManager::MoveBlock(byte pmFbi, byte pmTbi) {
 void PlaySceneManager::RemoveBlock(byte pmBi) {
   PlayOneShot(removeBlockAc);
   app().Instantiate(removeEffect, PointPosition(pmBi, kStoneDepth), {0, 180, 0});
+  LeaveVanishingStone(bdhList[pmBi]->bh->node());
   app().Destroy(bdhList[pmBi]->bh->node());
   bdhList[pmBi]->bh = nullptr;
   if (meTurn) {
@@ -90,6 +99,14 @@ void PlaySceneManager::RemoveBlock(byte pmBi) {
   }
   AppendToken("r", std::to_string(pmBi));
   CheckCompletion(pmBi);
+}
+
+void PlaySceneManager::LeaveVanishingStone(const platform::Node& stone) {
+  platform::Node& ghost = app().Instantiate(removedStoneTemplate, stone.localPosition);
+  ghost.localScale = stone.localScale;
+  ghost.picture->name = stone.picture->name;
+  ghost.picture->size = stone.picture->size;
+  if (auto* feedback = ghost.Get<StoneFeedback>()) feedback->Vanish();
 }
 
 void PlaySceneManager::MakeMeTurn() {

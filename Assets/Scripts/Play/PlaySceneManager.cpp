@@ -37,6 +37,7 @@ void PlaySceneManager::Configure(const platform::Settings& settings) {
   blockSprites = settings.Strings("blockSprites");
   blockTemplate = settings.String("blockTemplate");
   boardTemplate = settings.String("boardTemplate");
+  removedStoneTemplate = settings.String("removedStoneTemplate");
   removeEffect = settings.String("removeEffect");
   winEffect = settings.String("winEffect");
   loseEffect = settings.String("loseEffect");
@@ -58,6 +59,7 @@ byte PlaySceneManager::BlockColorAt(int pBi) const {
 
 void PlaySceneManager::Update(float) {
   if (app().BackKeyDown()) ToggleConfirmPanel();
+  ShowTouchFeedback();
 }
 
 void PlaySceneManager::OnDestroy() {

@@ -6,6 +6,7 @@
 // game and hands the turn over. Its operations are split into files by concern.
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,6 +119,9 @@ class PlaySceneManager : public platform::Behaviour,
   SideRules OpponentRules() const;
   // The side to act's; online the other side's removal is the one this board checks.
   SideRules ActingSideRules() const;
+  // The side whose player touches this device now: the *me* side on its turn, either side in
+  // the two-player game, none while the computer or the other device acts.
+  std::optional<SideRules> SideActingHere() const;
 
   // Online: this device has sent its action and waits for its own copy to come back.
   bool ActionPending() const { return actionSent_; }
@@ -185,6 +189,7 @@ class PlaySceneManager : public platform::Behaviour,
   // --- Assets named in the layout ---
   std::vector<std::string> blockSprites;  // picture of colour 1, then colour 2
   std::string blockTemplate, boardTemplate, removeEffect, winEffect, loseEffect;
+  std::string removedStoneTemplate;   // the picture a removed stone leaves, shrinking away
   std::string winBanner, loseBanner;  // the result panel's ribbon
   std::string clickBoardAc, removeBlockAc, threeBlockAc, errorAc, confirmPanelAc, winAc, loseAc;
 
@@ -245,6 +250,10 @@ class PlaySceneManager : public platform::Behaviour,
   void IncreaseResultCounter(bool win);
   void LeaveToTitle();
   void PlayOneShot(const std::string& clip);
+  void LeaveVanishingStone(const platform::Node& stone);
+  // Marks what the player may do now: the points a held stone may go to, the stones that may be
+  // taken; lifts the held stone.
+  void ShowTouchFeedback();
   void SetStoneColliders(bool meEnabled, bool opponentEnabled);
 
   std::map<std::string, std::function<bool(const platform::RemoteCall&)>> remoteCalls_;

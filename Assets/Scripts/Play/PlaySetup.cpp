@@ -48,8 +48,8 @@ void PlaySceneManager::FindElements() {
   opponentWinCountText = &a.Require("OpponentWinCountText");
   meBlockImage = &a.Require("MeBlockImage");
   opponentBlockImage = &a.Require("OpponentBlockImage");
-  for (const std::string* name :
-       {&blockTemplate, &boardTemplate, &removeEffect, &winEffect, &loseEffect}) {
+  for (const std::string* name : {&blockTemplate, &boardTemplate, &removeEffect, &winEffect,
+                                  &loseEffect, &removedStoneTemplate}) {
     a.RequireTemplate(*name);
   }
 }
