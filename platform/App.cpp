@@ -107,6 +107,14 @@ Node& App::Instantiate(const std::string& templateName, Vec3 position, Vec3 rota
   return made;
 }
 
+Node& App::InstantiateIn(Node& parent, const std::string& templateName) {
+  RequireTemplate(templateName);
+  Node& made = parent.AddChild(layouts_.BuildTemplate(screenName_, templateName));
+  StartBehaviours(made);
+  CheckButtons(*this, made);
+  return made;
+}
+
 void App::Destroy(Node& node) {
   if (node.destroyed()) return;
   EndBehaviours(node);

@@ -110,6 +110,9 @@ class App {
   // Keeps a root node alive across screen changes.
   void KeepAlive(Node& root);
   Node& Instantiate(const std::string& templateName, Vec3 position, Vec3 rotation = {});
+  // Makes a template's node the last child of `parent`: drawn over the parent's other children
+  // (an effect in front of a UI panel).
+  Node& InstantiateIn(Node& parent, const std::string& templateName);
   void Destroy(Node& node);
   // Roots in drawing-independent order: the open screen's, then the surviving ones.
   std::vector<Node*> Roots() const;

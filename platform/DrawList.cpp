@@ -54,6 +54,22 @@ DrawCommand FieldCommand(const Node& n, const View& view, Rect area, bool cursor
   return c;
 }
 
+// A burst's particles around `centre` (pixels); `pixelsPerUnit` turns its units into pixels.
+void AddParticles(const ParticleBurst& b, Vec2 centre, float pixelsPerUnit,
+                  std::vector<DrawCommand>& out) {
+  float fade = std::clamp(1 - b.elapsed / b.lifetime, 0.0f, 1.0f);
+  for (const auto& p : b.particles) {
+    float s = p.size * pixelsPerUnit * (0.5f + 0.5f * fade);
+    float x = centre.x + p.position.x * pixelsPerUnit, y = centre.y - p.position.y * pixelsPerUnit;
+    DrawCommand c;
+    c.area = {x - s / 2, y - s / 2, s, s};
+    c.color = p.color;
+    c.color.a *= fade;
+    c.picture = b.picture;
+    out.push_back(c);
+  }
+}
+
 struct UiState {
   const Node* held = nullptr;  // the button under a held pointer
   bool cursorShown = false;
@@ -121,6 +137,10 @@ void AddUi(const Node& n, const View& view, UiState state, std::vector<DrawComma
       c.bold = n.text->bold;
       out.push_back(c);
     }
+    if (n.burst) {
+      Vec2 centre{area.x + area.w / 2, area.y + area.h / 2};
+      AddParticles(*n.burst, centre, view.PixelsPerCanvasUnit(), out);
+    }
   }
   for (const auto& child : n.children()) AddUi(*child, view, state, out);
 }
@@ -149,18 +169,9 @@ void AddWorld(const Node& n, const View& view, std::vector<WorldItem>& out) {
     out.push_back({at.z, out.size(), c});
   }
   if (n.burst) {
-    const ParticleBurst& b = *n.burst;
-    float fade = std::clamp(1 - b.elapsed / b.lifetime, 0.0f, 1.0f);
-    for (const auto& p : b.particles) {
-      Vec2 centre = view.WorldToScreen({at.x + p.position.x, at.y + p.position.y, at.z});
-      float s = p.size * ppu * (0.5f + 0.5f * fade);
-      DrawCommand c;
-      c.area = {centre.x - s / 2, centre.y - s / 2, s, s};
-      c.color = p.color;
-      c.color.a *= fade;
-      c.picture = b.picture;
-      out.push_back({at.z, out.size(), c});
-    }
+    std::vector<DrawCommand> particles;
+    AddParticles(*n.burst, view.WorldToScreen(at), ppu, particles);
+    for (auto& c : particles) out.push_back({at.z, out.size(), std::move(c)});
   }
   for (const auto& child : n.children()) AddWorld(*child, view, out);
 }

@@ -1,5 +1,7 @@
 #include "Gui/AdManager.h"
+#include "Play/WinCounters.h"
 #include "PlayFixture.h"
+#include "platform/DrawList.h"
 
 namespace morris {
 namespace {
@@ -42,6 +44,72 @@ TEST_F(Results, EachResultRaisesItsModesCounterOnce) {
     EXPECT_EQ(app().Find("Canvas3/ResultPanel/ResultBanner")->picture->name,
               c.win ? "result_win" : "result_lose");
     EXPECT_NE(app().Find(c.win ? "WinEffect" : "LoseEffect"), nullptr);
+  }
+}
+
+struct CardCase {
+  int mode;
+  bool meTurn, win;
+  const char* winnerStone;  // "" when none is shown
+  const char* score;        // the two counts stored before were 2 and 4
+  const char* names;
+};
+
+TEST_F(Results, CardShowsTheWinningColourAndBothCountsAfterTheGame) {
+  const CardCase cases[] = {
+      {kOffline1vs1, true, true, "stone_blue", "3 – 4", "Blue Red"},
+      {kOffline1vs1, false, true, "stone_red", "2 – 5", "Blue Red"},
+      {kOffline1vsAI, true, true, "", "3 – 4", "You Computer"},
+      {kOffline1vsAI, false, false, "", "2 – 5", "You Computer"},
+      {kOnlineAnyone, true, false, "", "2 – 5", "You Opponent"},
+      {kOnlineFriend, true, true, "", "3 – 4", "You Opponent"},
+  };
+  for (const auto& c : cases) {
+    Open(c.mode, {1});
+    std::string where = std::string(c.names) + (c.win ? " win" : " loss");
+    ShownCounterKeys keys = ShownCounters(c.mode);
+    app().prefs().SetInt(keys.me, 2);
+    if (keys.opponent.empty()) {
+      s().opponentWinCount = 4;  // as the other device sent it
+    } else {
+      app().prefs().SetInt(keys.opponent, 4);
+    }
+    s().SetBlockColor(1);
+    s().meTurn = c.meTurn;
+    c.win ? s().ShowWinResult() : s().ShowLoseResult();
+    auto shown = [&](const char* element) {
+      const platform::Node& image = *s().resultPanel->Child(element);
+      return image.activeSelf ? image.picture->name : std::string();
+    };
+    EXPECT_EQ(shown("WinnerStoneLeft"), c.winnerStone) << where;
+    EXPECT_EQ(shown("WinnerStoneRight"), c.winnerStone) << where;
+    EXPECT_EQ(Text("Canvas3/ResultPanel/ScoreText"), c.score) << where;
+    EXPECT_EQ(Text("Canvas3/ResultPanel/MeScoreName") + " " +
+                  Text("Canvas3/ResultPanel/OpponentScoreName"),
+              c.names);
+    EXPECT_EQ(shown("MeScoreStone"), "stone_blue") << where;
+    EXPECT_EQ(shown("OpponentScoreStone"), "stone_red") << where;
+  }
+}
+
+TEST_F(Results, EffectIsDrawnInFrontOfTheCard) {
+  for (bool win : {true, false}) {
+    Open(kOffline1vsAI, {1});
+    win ? s().ShowWinResult() : s().ShowLoseResult();
+    device().Frame();  // the burst's particles come out at its first step
+    std::vector<platform::DrawCommand> frame = platform::BuildDrawList(app());
+    auto named = [&](const std::string& picture) {
+      return std::find_if(frame.begin(), frame.end(),
+                          [&](const auto& c) { return c.picture == picture; });
+    };
+    auto card = named("result_card"), particle = named("particle");
+    ASSERT_NE(card, frame.end());
+    ASSERT_NE(particle, frame.end()) << win;
+    EXPECT_GT(particle - card, 0) << win;
+    EXPECT_EQ(frame.end() - std::find_if(particle, frame.end(),
+                                         [](const auto& c) { return c.picture != "particle"; }),
+              0)
+        << "nothing of the card drawn over the burst";
   }
 }
 

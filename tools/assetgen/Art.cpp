@@ -44,6 +44,7 @@ bool writeAllArt(const std::filesystem::path& dir) {
       {"loading", loading},
       {"result_win", [] { return resultBanner(true); }},
       {"result_lose", [] { return resultBanner(false); }},
+      {"result_card", resultCard},
   };
   bool ok = true;
   for (const Entry& e : entries) {

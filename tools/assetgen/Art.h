@@ -52,6 +52,8 @@ Canvas toast();
 Canvas particle();
 Canvas loading();
 Canvas resultBanner(bool win);
+// The dark card the result is shown on, with a thin gold frame. 9-slice border 64 px.
+Canvas resultCard();
 
 // White glyphs.
 Canvas iconAi();

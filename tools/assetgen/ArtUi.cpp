@@ -145,7 +145,7 @@ Sdf sparkle(float cx, float cy, float r) {
 Sdf arched(Sdf shape) {
   return [shape](float x, float y) {
     const float dx = x - 256;
-    return shape(x, y - 0.00042f * dx * dx);
+    return shape(x, y - 0.0003f * dx * dx);
   };
 }
 
@@ -153,48 +153,63 @@ Sdf arched(Sdf shape) {
 
 Canvas resultBanner(bool win) {
   Canvas c(512, 256);
-  const Color light = win ? hex(0xffe68a) : hex(0xa9bbd2);
-  const Color mid = win ? hex(0xf5b22c) : hex(0x7b90ad);
-  const Color deep = win ? hex(0xd0850f) : hex(0x5b6f8c);
-  const Color tail = win ? hex(0xc77c12) : hex(0x506480);
-  const Color fold = win ? hex(0x7a4506) : hex(0x2f3d52);
-  const float top = 96, bottom = 170;
-  const Sdf band = arched(rectFromEdges(62, top, 450, bottom, 8));
-  const Sdf leftTail = arched(polygon({{14, top + 26},
-                                       {106, top + 26},
-                                       {106, bottom + 26},
-                                       {14, bottom + 26},
-                                       {40, (top + bottom) / 2 + 26}}));
-  const Sdf rightTail = arched(polygon({{406, top + 26},
-                                        {498, top + 26},
-                                        {472, (top + bottom) / 2 + 26},
-                                        {498, bottom + 26},
-                                        {406, bottom + 26}}));
-  const Sdf folds =
-      arched(unite(polygon({{62, bottom - 1}, {106, bottom - 1}, {106, bottom + 26}}),
-                   polygon({{406, bottom - 1}, {450, bottom - 1}, {406, bottom + 26}})));
+  // Light enough on the band for the dark result text to read at more than 4.5 : 1.
+  const Color light = win ? hex(0xffe89a) : hex(0xdbe4ef);
+  const Color mid = win ? hex(0xf7bf45) : hex(0xb4c3d7);
+  const Color deep = win ? hex(0xe09a1e) : hex(0x95a8c2);
+  const Color tail = win ? hex(0xc77c12) : hex(0x6d819e);
+  const Color fold = win ? hex(0x7a4506) : hex(0x3a4a62);
+  // The band takes the middle 424 x 106 pixels: the result text is sized to it.
+  const float left = 44, right = 468, top = 72, bottom = 178;
+  const float drop = 26, reach = 40;
+  const Sdf band = arched(rectFromEdges(left, top, right, bottom, 8));
+  const float middle = (top + bottom) / 2 + drop;
+  const Sdf leftTail = arched(polygon({{left - reach, top + drop},
+                                       {left + 48, top + drop},
+                                       {left + 48, bottom + drop},
+                                       {left - reach, bottom + drop},
+                                       {left - reach + 26, middle}}));
+  const Sdf rightTail = arched(polygon({{right - 48, top + drop},
+                                        {right + reach, top + drop},
+                                        {right + reach - 26, middle},
+                                        {right + reach, bottom + drop},
+                                        {right - 48, bottom + drop}}));
+  const Sdf folds = arched(
+      unite(polygon({{left, bottom - 1}, {left + 48, bottom - 1}, {left + 48, bottom + drop}}),
+            polygon({{right - 48, bottom - 1}, {right, bottom - 1}, {right - 48, bottom + drop}})));
   const Sdf whole = unite(band, unite(leftTail, rightTail));
   c.fill(shift(whole, 0, 7), hex(0x000000, 0.35f), 6);
   const Paint tailPaint =
-      linear(0, top + 26, 0, bottom + 60, {{0, lighten(tail, 0.1f)}, {1, darken(tail, 0.15f)}});
+      linear(0, top + drop, 0, bottom + 60, {{0, lighten(tail, 0.1f)}, {1, darken(tail, 0.15f)}});
   c.fill(leftTail, tailPaint);
   c.fill(rightTail, tailPaint);
   c.fill(folds, fold);
-  c.fill(band, linear(0, top, 0, bottom + 40,
-                      {{0, light}, {0.35f, mid}, {0.8f, deep}, {1, darken(deep, 0.1f)}}));
+  c.fill(band, linear(0, top, 0, bottom + 30,
+                      {{0, light}, {0.35f, mid}, {0.85f, deep}, {1, darken(deep, 0.08f)}}));
   c.fill(subtract(band, shift(band, 0, 3)), hex(0xffffff, 0.55f), 0.7f);
   // Stitching along both edges of the band.
   const Sdf dashes = [](float x, float) { return std::abs(std::fmod(x, 16.0f) - 8) - 4.5f; };
-  const Sdf stitches = arched(unite(segment(74, top + 10, 438, top + 10, 1.3f),
-                                    segment(74, bottom - 10, 438, bottom - 10, 1.3f)));
+  const Sdf stitches = arched(unite(segment(left + 12, top + 9, right - 12, top + 9, 1.3f),
+                                    segment(left + 12, bottom - 9, right - 12, bottom - 9, 1.3f)));
   c.fill(intersect(stitches, dashes), withAlpha(lighten(light, 0.5f), 0.75f));
   if (win) {
-    c.fill(grow(sparkle(70, 58, 20), 2), withAlpha(kGoldLight, 0.6f), 5);
-    c.fill(sparkle(70, 58, 20), hex(0xfff7d6));
-    c.fill(sparkle(446, 50, 14), hex(0xfff7d6));
-    c.fill(sparkle(120, 34, 9), hex(0xfff7d6, 0.85f));
-    c.fill(sparkle(400, 26, 8), hex(0xfff7d6, 0.85f));
+    c.fill(grow(sparkle(64, 40, 18), 2), withAlpha(kGoldLight, 0.6f), 5);
+    c.fill(sparkle(64, 40, 18), hex(0xfff7d6));
+    c.fill(sparkle(452, 34, 13), hex(0xfff7d6));
+    c.fill(sparkle(118, 20, 8), hex(0xfff7d6, 0.85f));
+    c.fill(sparkle(398, 14, 7), hex(0xfff7d6, 0.85f));
   }
+  return c;
+}
+
+Canvas resultCard() {
+  Canvas c(256, 256);
+  const Sdf card = rectFromEdges(10, 8, 246, 244, 48);
+  c.fill(shift(card, 0, 5), hex(0x000000, 0.45f), 5);
+  c.fill(card, linear(0, 8, 0, 244, {{0, hex(0x1d3a60)}, {1, hex(0x0f2440)}}));
+  c.fill(subtract(card, shift(card, 0, 3)), hex(0xffffff, 0.22f), 0.8f);
+  // A thin gold frame inside the edge.
+  c.fill(outline(grow(card, -7), 1.4f), withAlpha(kGold, 0.75f), 0.6f);
   return c;
 }
 

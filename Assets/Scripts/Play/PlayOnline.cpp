@@ -26,7 +26,8 @@ void PlaySceneManager::RegisterRemoteCalls() {
     };
   };
   remoteCalls_["SetOpponentWinCount"] = [this](const RemoteCall& call) {
-    SetWinCountText(*opponentWinCountText, ArgInt(call.args, 0));
+    opponentWinCount = ArgInt(call.args, 0);
+    SetWinCountText(*opponentWinCountText, opponentWinCount);
     return true;
   };
   remoteCalls_["SetBlockColor"] =

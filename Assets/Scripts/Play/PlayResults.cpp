@@ -4,13 +4,13 @@
 #include "Gui/AudioManager.h"
 #include "Gui/InformationManager.h"
 #include "Play/PlaySceneManager.h"
+#include "Play/WinCounters.h"
 #include "platform/App.h"
 
 namespace morris {
 
 namespace {
 
-constexpr float kEffectDepthOffset = 400;
 const platform::Color kToastColor{1, 130.0f / 255, 120.0f / 255, 1};
 
 // Counter raised by a result in each mode; Blue and Red share mode 2, which has no loss.
@@ -43,10 +43,27 @@ void PlaySceneManager::ShowResult(bool win) {
   instrText->SetParent(*resultPanel);
   CloseCountdown();
   PlayOneShot(win ? winAc : loseAc);
-  platform::Vec3 at = app().view().UiWorldPosition(*resultPanel);
-  at.z += kEffectDepthOffset;
-  app().Instantiate(win ? winEffect : loseEffect, at, {0, 180, 0});
+  // In front of the card, over its ribbon, where the player looks.
+  app().InstantiateIn(*resultPanel, win ? winEffect : loseEffect).localRotation = {0, 180, 0};
   IncreaseResultCounter(win);
+  FillResultCard(win);
+}
+
+void PlaySceneManager::FillResultCard(bool win) {
+  ShownCounterKeys keys = ShownCounters(Mode());
+  ResultSide me{meText->text->content, StonePicture(meBlockColor), app().prefs().GetInt(keys.me)};
+  // Online the other device raises its own player's count as it shows its win.
+  int opponentWins = keys.opponent.empty() ? opponentWinCount + (win ? 0 : 1)
+                                           : app().prefs().GetInt(keys.opponent);
+  ResultSide opponent{opponentText->text->content, StonePicture(opponentBlockColor), opponentWins};
+  // Both colours share one device: the card says which of them won.
+  std::string winner =
+      Mode() == kOffline1vs1 && win ? StonePicture(meTurn ? meBlockColor : opponentBlockColor) : "";
+  resultCard.Show(winner, me, opponent);
+}
+
+std::string PlaySceneManager::StonePicture(byte pBc) const {
+  return pBc == 1 || pBc == 2 ? blockSprites[pBc - 1] : std::string();
 }
 
 void PlaySceneManager::IncreaseResultCounter(bool win) {

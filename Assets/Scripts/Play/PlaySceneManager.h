@@ -15,6 +15,7 @@
 #include "Play/BoardLayout.h"
 #include "Play/BoardQuestions.h"
 #include "Play/Legality.h"
+#include "Play/ResultCard.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/RoomService.h"
@@ -155,6 +156,9 @@ class PlaySceneManager : public platform::Behaviour,
   // is due, and of which kind, to check the call that makes it.
   byte opponentRemovalDue = 0;
 
+  // Online: the other player's win count, as its device sent it when the game began.
+  int opponentWinCount = 0;
+
   // --- Countdown ---
   int remainedSecond = 60;
 
@@ -168,6 +172,7 @@ class PlaySceneManager : public platform::Behaviour,
   platform::Node* resultPanel = nullptr;
   platform::Node* resultText = nullptr;
   platform::Node* resultBanner = nullptr;
+  ResultCard resultCard;  // the rest of the result panel
   platform::Node* againBtn = nullptr;
   platform::Node* confirmPanel = nullptr;
   platform::Node* spotTf = nullptr;
@@ -216,6 +221,7 @@ class PlaySceneManager : public platform::Behaviour,
   void StartOffline1vsAI();
   void StartOnline();
   static void SetWinCountText(platform::Node& text, int count);
+  void ShowStoredWinCounts();
 
   // The judgement's steps.
   struct DefenderSurvey {
@@ -247,6 +253,9 @@ class PlaySceneManager : public platform::Behaviour,
   void StoreRecord();
 
   void ShowResult(bool win);
+  void FillResultCard(bool win);
+  // The picture of stone colour pBc; none while a side has no colour yet.
+  std::string StonePicture(byte pBc) const;
   void IncreaseResultCounter(bool win);
   void LeaveToTitle();
   void PlayOneShot(const std::string& clip);

@@ -6,6 +6,7 @@
 #include "Play/BoardLayout.h"
 #include "Play/PlaySceneManager.h"
 #include "Play/SideDisplay.h"
+#include "Play/WinCounters.h"
 #include "platform/App.h"
 
 namespace morris {
@@ -31,6 +32,7 @@ void PlaySceneManager::FindElements() {
   resultPanel = &a.Require("ResultPanel");
   resultText = &a.Require("Canvas3/ResultPanel/ResultText");
   resultBanner = &a.RequireBelow(*resultPanel, "ResultBanner");
+  resultCard.Find(a, *resultPanel);
   againBtn = &a.Require("AgainButton");
   confirmPanel = &a.Require("ConfirmPanel");
   spotTf = &a.Require("SpotSprite");
@@ -69,6 +71,14 @@ void PlaySceneManager::SetWinCountText(platform::Node& text, int count) {
   text.text->content = std::to_string(count);
 }
 
+void PlaySceneManager::ShowStoredWinCounts() {
+  ShownCounterKeys keys = ShownCounters(Mode());
+  SetWinCountText(*meWinCountText, app().prefs().GetInt(keys.me));
+  if (!keys.opponent.empty()) {
+    SetWinCountText(*opponentWinCountText, app().prefs().GetInt(keys.opponent));
+  }
+}
+
 void PlaySceneManager::StartByMode() {
   switch (Mode()) {
     case kOffline1vs1:
@@ -86,8 +96,7 @@ void PlaySceneManager::StartByMode() {
 void PlaySceneManager::StartOffline1vs1() {
   ShowTwoPlayerNames(*meText, *opponentText);
   SetBlockColor(1);
-  SetWinCountText(*meWinCountText, app().prefs().GetInt("Offline1vs1BlueWinCount"));
-  SetWinCountText(*opponentWinCountText, app().prefs().GetInt("Offline1vs1RedWinCount"));
+  ShowStoredWinCounts();
   remainedSecondText->activeSelf = false;
   if (app().random().Range(1, 3) == 1) {
     MakeMeTurn();
@@ -100,8 +109,7 @@ void PlaySceneManager::StartOffline1vs1() {
 
 void PlaySceneManager::StartOffline1vsAI() {
   ShowComputerName(*opponentText);
-  SetWinCountText(*meWinCountText, app().prefs().GetInt("Offline1vsAIWinCount"));
-  SetWinCountText(*opponentWinCountText, app().prefs().GetInt("Offline1vsAILoseCount"));
+  ShowStoredWinCounts();
   remainedSecondText->activeSelf = false;
   if (app().random().Range(1, 3) == 1) {
     SetBlockColor(1);
@@ -117,11 +125,10 @@ void PlaySceneManager::StartOffline1vsAI() {
 
 void PlaySceneManager::StartOnline() {
   using platform::CallTarget;
-  std::string key = Mode() == kOnlineAnyone ? "OnlineAnyoneWinCount" : "OnlineFriendWinCount";
-  int winCount = app().prefs().GetInt(key);
-  SetWinCountText(*meWinCountText, winCount);
+  ShowStoredWinCounts();
   platform::RoomService& room = app().room();
-  room.SendCall(CallTarget::kOther, "SetOpponentWinCount", {winCount});
+  room.SendCall(CallTarget::kOther, "SetOpponentWinCount",
+                {app().prefs().GetInt(ShownCounters(Mode()).me)});
   if (!room.IsHost()) return;
   if (app().random().Range(1, 3) == 1) {
     SetBlockColor(1);

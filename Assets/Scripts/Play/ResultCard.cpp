@@ -1,0 +1,37 @@
+#include "Play/ResultCard.h"
+
+#include "platform/App.h"
+
+namespace morris {
+
+namespace {
+
+void ShowPicture(platform::Node& image, const std::string& picture) {
+  image.activeSelf = !picture.empty();
+  image.picture->name = picture;
+}
+
+}  // namespace
+
+void ResultCard::Find(const platform::App& app, platform::Node& card) {
+  winnerLeft_ = &app.RequireBelow(card, "WinnerStoneLeft");
+  winnerRight_ = &app.RequireBelow(card, "WinnerStoneRight");
+  meStone_ = &app.RequireBelow(card, "MeScoreStone");
+  meName_ = &app.RequireBelow(card, "MeScoreName");
+  score_ = &app.RequireBelow(card, "ScoreText");
+  opponentName_ = &app.RequireBelow(card, "OpponentScoreName");
+  opponentStone_ = &app.RequireBelow(card, "OpponentScoreStone");
+}
+
+void ResultCard::Show(const std::string& winnerStone, const ResultSide& me,
+                      const ResultSide& opponent) const {
+  ShowPicture(*winnerLeft_, winnerStone);
+  ShowPicture(*winnerRight_, winnerStone);
+  ShowPicture(*meStone_, me.stone);
+  ShowPicture(*opponentStone_, opponent.stone);
+  meName_->text->content = me.name;
+  opponentName_->text->content = opponent.name;
+  score_->text->content = std::to_string(me.wins) + " – " + std::to_string(opponent.wins);
+}
+
+}  // namespace morris

@@ -1,0 +1,21 @@
+#include "Play/WinCounters.h"
+
+#include "Gui/InformationManager.h"
+
+namespace morris {
+
+ShownCounterKeys ShownCounters(int mode) {
+  switch (mode) {
+    case kOffline1vsAI:
+      // Against the computer its count is the player's losses.
+      return {"Offline1vsAIWinCount", "Offline1vsAILoseCount"};
+    case kOffline1vs1:
+      return {"Offline1vs1BlueWinCount", "Offline1vs1RedWinCount"};
+    case kOnlineAnyone:
+      return {"OnlineAnyoneWinCount", ""};
+    default:
+      return {"OnlineFriendWinCount", ""};
+  }
+}
+
+}  // namespace morris

@@ -1,0 +1,15 @@
+#pragma once
+// The stored counters behind the two win counts each mode shows beside the sides' names.
+#include <string>
+
+namespace morris {
+
+struct ShownCounterKeys {
+  std::string me;
+  // Empty online: the other device keeps its own player's count and sends it.
+  std::string opponent;
+};
+
+ShownCounterKeys ShownCounters(int mode);
+
+}  // namespace morris
