@@ -84,6 +84,9 @@ describe("the game in a phone's browser", () => {
     assert.match(JSON.stringify(result.prefs), /"Offline1vsAI(Win|Lose|Draw)Count":1/);
     // The script quits from the title; the page says the game has ended.
     await player.page.waitForSelector("#ended", { state: "visible", timeout: 10_000 });
+    // Once the game has ended, the back gesture leaves the page.
+    await player.back();
+    await player.page.waitForURL("about:blank", { timeout: 10_000 });
     checkShots([path.join(shots, "00-consent.png"), ...taken.filter((s) => !s.endsWith("after-quit.png"))]);
     assert.deepEqual(player.errors, []);
     await player.page.context().close();
@@ -106,6 +109,25 @@ describe("the game in a phone's browser", () => {
     await player.page.screenshot({ path: path.join(shots, "02-title-after-reload.png") });
     checkShots([path.join(shots, "01-title-sound-off.png"), path.join(shots, "02-title-after-reload.png")]);
     await player.page.context().close();
+  });
+
+  test("the page has the game's name, icon and manifest, and its loading bar gives way to the game", async () => {
+    const player = await phone();
+    const page = player.page;
+    await page.goto(`${server.url}?ads=fail`);
+    assert.equal(await page.title(), "Nine Men's Morris");
+    await player.open(`${server.url}?ads=fail`);
+    assert.equal(await page.isHidden("#loading"), true);
+    const manifestUrl = await page.evaluate(() => document.querySelector('link[rel="manifest"]').href);
+    const manifest = await (await page.request.get(manifestUrl)).json();
+    assert.equal(manifest.name, "Nine Men's Morris");
+    assert.equal(manifest.orientation, "portrait");
+    for (const icon of manifest.icons) {
+      const reply = await page.request.get(new URL(icon.src, manifestUrl).href);
+      assert.equal(reply.status(), 200, icon.src);
+      assert.equal(reply.headers()["content-type"], icon.type);
+    }
+    await page.context().close();
   });
 
   test("the back gesture and Escape act as the back key", async () => {

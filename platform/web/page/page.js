@@ -15,6 +15,8 @@ function gameArguments() {
 
 function shown(id, on) { document.getElementById(id).hidden = !on; }
 
+let gameOver = false;
+
 var Module = {
   canvas: document.getElementById("canvas"),
   arguments: gameArguments(),
@@ -29,14 +31,21 @@ var Module = {
     window.morrisFirstFrame = performance.now();
   })],
   storageLost() { shown("storage", true); },
-  gameEnded() { shown("ended", true); },
+  gameEnded() {
+    gameOver = true;
+    shown("ended", true);
+  },
 };
 
-// The back gesture leaves the page's one history entry; it is put back and handed to the game
-// as its back key.
+// The back gesture leaves the page's one history entry; while the game runs it is put back and
+// handed to the game as its back key, and once the game has ended it leaves the page.
 history.replaceState({ game: "base" }, "");
 history.pushState({ game: "open" }, "");
 addEventListener("popstate", () => {
+  if (gameOver) {
+    history.back();
+    return;
+  }
   history.pushState({ game: "open" }, "");
   if (Module._morris_back_gesture) Module._morris_back_gesture();
 });
