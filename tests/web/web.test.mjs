@@ -146,13 +146,16 @@ describe("the game in a phone's browser", () => {
     await player.page.context().close();
   });
 
-  test("the canvas follows the page's size at the device's pixel ratio", async () => {
+  test("the canvas follows the page's size at the device's pixel ratio, and the waiting page sleeps", async () => {
     const shots = folder("sizes");
     const player = await phone();
     await player.open(`${server.url}?ads=fail`);
     await answerConsent(player);
     assert.deepEqual((await player.describe()).pixels, [1080, 2400]);
     await player.page.screenshot({ path: path.join(shots, "phone-title.png") });
+    // The waiting title asks the browser for no frames; the resize wakes it.
+    await player.page.waitForTimeout(1500);
+    assert.equal(await player.page.evaluate(() => Browser.mainLoop.scheduler), null, "the loop sleeps");
     // The page turned tablet-shaped, 768 x 1024, at the same three device pixels each.
     await player.page.setViewportSize({ width: 768, height: 1024 });
     await player.until("the tablet's size", (s) => s.pixels[0] === 2304 && s.pixels[1] === 3072, 10_000);
