@@ -39,7 +39,7 @@ CONF
 source_key() {
   local names
   names=$(for p in "${packages[@]}"; do apt-get source --print-uris -qq "$p" | awk '/\.dsc/ {print $2}'; done)
-  printf '%s\n%s\n' "$names" "$(sha256sum "$script")" | sha256sum | cut -c1-12
+  printf '%s\n%s\n' "$names" "$(sha256sum <"$script")" | sha256sum | cut -c1-12
 }
 
 fetch_sources() {
@@ -130,5 +130,7 @@ if [ ! -e "$prefix/.complete" ]; then
   together build_sdl2_image build_sdl2_ttf build_sdl2_mixer
   touch "$prefix/.complete"
   rm -rf "$work" "$src"
+  # Libraries of other versions are not needed any more.
+  find "$dir" -maxdepth 1 -name 'prefix-*' ! -name "prefix-$key" -exec rm -rf {} +
 fi
 echo "$prefix"
