@@ -20,6 +20,9 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 runs=${WINDOW_BENCH_RUNS:-5}         # runs of every timed figure; the median is shown
 frames=600      # frames measured per frame-CPU figure (the difference of a short and a long run)
+# A scripted window run steps every frame but draws only one in six unless a screenshot is due
+# (MainLoop::RunScripted), so its drawn frames are a sixth of its steps.
+scripted_draw_every=6
 idle_seconds=10
 
 # A fresh data folder where the player has answered the consent form before.
@@ -89,7 +92,7 @@ cpu() { for _ in $(seq $runs); do fresh_data; timed "$@" | cut -d' ' -f1; done |
 # The median wall-clock seconds of a command.
 wall() { for _ in $(seq $runs); do fresh_data; timed "$@" | cut -d' ' -f2; done | median; }
 # Milliseconds of CPU a frame: the difference of a short and a long run over `frames` frames.
-per_frame_ms() { awk -v a="$1" -v b="$2" -v n="$frames" 'BEGIN { printf "%.2f", 1000 * (b - a) / n }'; }
+per_frame_ms() { awk -v a="$1" -v b="$2" -v n="${3:-$frames}" 'BEGIN { printf "%.2f", 1000 * (b - a) / n }'; }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
@@ -122,7 +125,7 @@ done
 
 size=1080x2400
 game_ms=$(per_frame_ms "$(cpu "$game" "${data[@]}" --script "$work/play-1.script" --size $size)" \
-  "$(cpu "$game" "${data[@]}" --script "$work/play-$long_wait.script" --size $size)")
+  "$(cpu "$game" "${data[@]}" --script "$work/play-$long_wait.script" --size $size)" "$((frames / scripted_draw_every))")
 copy_ms=$(per_frame_ms "$(cpu "$reference" copy $size 60)" "$(cpu "$reference" copy $size $((60 + frames)))")
 clear_ms=$(per_frame_ms "$(cpu "$reference" clear $size 60)" "$(cpu "$reference" clear $size $((60 + frames)))")
 echo "| frame CPU at $size (all threads) | $game_ms ms | copy one full-screen picture $copy_ms ms; clear only $clear_ms ms | $(ratio "$game_ms" "$copy_ms") × copy; $(ratio "$game_ms" "$clear_ms") × clear | ≤ 1.5 × copy |"
