@@ -1,4 +1,5 @@
-// Time of one computer choice for a placing, stepping, hopping and removing position.
+// Time of one computer choice for a placing, stepping, hopping and removing position, each beside
+// the goal and the time it took before the choice read a board snapshot and integer move keys.
 #include <benchmark/benchmark.h>
 
 #include "GameBehaviours.h"
@@ -31,9 +32,13 @@ struct Screen {
   morris::PlaySceneManager* screen;
 };
 
-void Choose(benchmark::State& state, const Position& position) {
+constexpr double kGoalMicroseconds = 5;
+
+void Choose(benchmark::State& state, const Position& position, double beforeMicroseconds) {
   Screen s(position);
   for (auto _ : state) benchmark::DoNotOptimize(s.screen->ChooseAiAction());
+  state.counters["goal_us"] = kGoalMicroseconds;
+  state.counters["before_us"] = beforeMicroseconds;
 }
 
 // Midgame boards from a typical game: human colour 1, computer colour 2.
@@ -44,9 +49,9 @@ const Position kRemoving{"1.21.1.2.1..2..1.22.1...", {1, 1, 0, 7}, {2, 1, 1, 6},
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Choose, Placing, kPlacing);
-BENCHMARK_CAPTURE(Choose, Stepping, kStepping);
-BENCHMARK_CAPTURE(Choose, Hopping, kHopping);
-BENCHMARK_CAPTURE(Choose, Removing, kRemoving);
+BENCHMARK_CAPTURE(Choose, Placing, kPlacing, 8.3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Choose, Stepping, kStepping, 6.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Choose, Hopping, kHopping, 20.9)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Choose, Removing, kRemoving, 1.9)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -91,5 +91,21 @@ TEST(AiBookkeeping, TraceRecordsOffersWeightsAndExclusionsInOrder) {
                                              "offer 2 at 90"}));
 }
 
+TEST(OrderedMap, KeysStayInFirstEntryOrderAndClearForgetsThem) {
+  OrderedMap<int, int, kPointCount> map;
+  map.At(7, 1);
+  map.At(2, 4);
+  map.At(7, 0) += 5;  // already entered: keeps its place and value
+  std::vector<std::pair<int, int>> entries(map.begin(), map.end());
+  EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{{7, 6}, {2, 4}}));
+  EXPECT_EQ(map.Find(3), nullptr);
+  map.Clear();
+  EXPECT_TRUE(map.Empty());
+  EXPECT_EQ(map.Find(7), nullptr);
+  map.At(2, 9);
+  entries.assign(map.begin(), map.end());
+  EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{{2, 9}}));
+}
+
 }  // namespace
 }  // namespace morris
