@@ -16,6 +16,8 @@ struct SideRules {
   byte step = 0;
   byte removeStep = 0;
   int placed = 0;
+
+  bool operator==(const SideRules&) const = default;
 };
 
 // The point holds a stone whose colour fills its horizontal or vertical line.

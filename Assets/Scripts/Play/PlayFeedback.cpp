@@ -1,6 +1,6 @@
-// What the board shows of the player's choices, asked of the legality rules every frame, so the
-// marks follow every way the board and the turn change (input, the computer, the other device,
-// a countdown that ends a drag).
+// What the board shows of the player's choices, asked of the legality rules whenever the board,
+// the turn or the held stone differ from the last frame, so the marks follow every way they
+// change (input, the computer, the other device, a countdown that ends a drag).
 #include <algorithm>
 
 #include "Play/BlockHandler.h"
@@ -20,16 +20,24 @@ bool Contains(const std::vector<int>& points, int point) {
 }  // namespace
 
 void PlaySceneManager::ShowTouchFeedback() {
-  std::optional<SideRules> side = gameEnded || actionSent_ ? std::nullopt : SideActingHere();
-  const BlockHandler* held = nullptr;
-  for (const BoardHandler* point : bdhList) {
-    if (point->bh && point->bh->isPress) held = point->bh;
+  FeedbackInputs inputs;
+  inputs.side = gameEnded || actionSent_ ? std::nullopt : SideActingHere();
+  for (int k = 0; k < int(bdhList.size()) && k < kPointCount; ++k) {
+    const BlockHandler* stone = bdhList[k]->bh;
+    inputs.stones[k] = stone;
+    if (stone && stone->isPress) inputs.held = stone;
   }
+  inputs.dragging = inputs.held && inputs.held->isDrag;
+  if (shownFeedback_ == inputs) return;
+  shownFeedback_ = inputs;
+
+  const std::optional<SideRules>& side = inputs.side;
+  const BlockHandler* held = inputs.held;
   // A held stone lifts only when dragging it can move it.
   bool lifting =
       side && held && side->removeStep == 0 && side->step >= 2 && held->blockColor == side->color;
   std::vector<int> targets;
-  if (lifting && held->isDrag) targets = LegalTargets(*this, *side, held->blockIndex);
+  if (lifting && inputs.dragging) targets = LegalTargets(*this, *side, held->blockIndex);
   std::vector<int> takeable;
   if (side && side->removeStep != 0) takeable = LegalRemovals(*this, *side);
   for (int k = 0; k < int(bdhList.size()); ++k) {

@@ -4,6 +4,7 @@
 // state and the game record. Every change of the board goes through ClickBoard, MoveBlock or
 // RemoveBlock, each ending in CheckCompletion, which judges mills, phases and the end of the
 // game and hands the turn over. Its operations are split into files by concern.
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -263,6 +264,16 @@ class PlaySceneManager : public platform::Behaviour,
   // Marks what the player may do now: the points a held stone may go to, the stones that may be
   // taken; lifts the held stone.
   void ShowTouchFeedback();
+  // What the board's marks were last shown for: while it stays the same, nothing is redone.
+  struct FeedbackInputs {
+    std::optional<SideRules> side;
+    const BlockHandler* held = nullptr;
+    bool dragging = false;
+    std::array<const BlockHandler*, kPointCount> stones{};
+
+    bool operator==(const FeedbackInputs&) const = default;
+  };
+  std::optional<FeedbackInputs> shownFeedback_;
   void SetStoneColliders(bool meEnabled, bool opponentEnabled);
 
   std::map<std::string, std::function<bool(const platform::RemoteCall&)>> remoteCalls_;
