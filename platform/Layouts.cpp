@@ -146,32 +146,32 @@ json Layouts::WithPrefabs(json entry, const std::string& where) const {
 
 std::unique_ptr<Node> Layouts::BuildRoot(const std::string& screen, std::size_t index) {
   const ScreenLayout& layout = Get(screen);
-  std::vector<std::optional<NodeSpec>>& roots = read_[screen].roots;
+  std::vector<std::optional<NodeBlueprint>>& roots = read_[screen].roots;
   roots.resize(layout.nodes.size());
-  std::optional<NodeSpec>& spec = roots[index];
-  if (!spec) spec = Read(layout.nodes[index], screen);
-  return spec->Make();
+  std::optional<NodeBlueprint>& blueprint = roots[index];
+  if (!blueprint) blueprint = Read(layout.nodes[index], screen);
+  return blueprint->Make();
 }
 
 std::unique_ptr<Node> Layouts::BuildTemplate(const std::string& screen, const std::string& name) {
-  std::map<std::string, NodeSpec>& templates = read_[screen].templates;
+  std::map<std::string, NodeBlueprint>& templates = read_[screen].templates;
   auto it = templates.find(name);
   if (it == templates.end()) {
-    NodeSpec spec = Read(Get(screen).templates.at(name), screen + ":" + name);
-    it = templates.emplace(name, std::move(spec)).first;
+    NodeBlueprint blueprint = Read(Get(screen).templates.at(name), screen + ":" + name);
+    it = templates.emplace(name, std::move(blueprint)).first;
   }
   return it->second.Make();
 }
 
-NodeSpec Layouts::Read(const json& entry, const std::string& where) const {
+NodeBlueprint Layouts::Read(const json& entry, const std::string& where) const {
   if (!entry.is_object() || !entry.contains("name")) {
     throw LayoutError(where + ": a node needs a name");
   }
   std::string name = entry["name"].get<std::string>();
   std::string here = where + "/" + name;
   try {
-    NodeSpec spec;
-    NodeParts& node = spec.parts;
+    NodeBlueprint blueprint;
+    NodeParts& node = blueprint.parts;
     node.name = name;
     node.activeSelf = entry.value("active", true);
     node.localPosition = ReadVec3(entry.value("position", json()), {});
@@ -199,12 +199,12 @@ NodeSpec Layouts::Read(const json& entry, const std::string& where) const {
       std::string type = b.value("type", "");
       const BehaviourRegistry::Factory* factory = registry_.Find(type);
       if (!factory) throw LayoutError(here + ": unknown behaviour \"" + type + "\"");
-      spec.behaviours.push_back({factory, Settings(b)});
+      blueprint.behaviours.push_back({factory, Settings(b)});
     }
     for (const auto& child : entry.value("children", json::array())) {
-      spec.children.push_back(Read(child, here));
+      blueprint.children.push_back(Read(child, here));
     }
-    return spec;
+    return blueprint;
   } catch (const json::exception& e) {
     throw LayoutError(here + ": " + e.what());
   }

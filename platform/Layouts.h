@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/Node.h"
-#include "platform/NodeSpec.h"
+#include "platform/NodeBlueprint.h"
 
 namespace platform {
 
@@ -70,11 +70,11 @@ class Layouts {
 
   // What has been read of one screen's entries.
   struct ReadEntries {
-    std::vector<std::optional<NodeSpec>> roots;
-    std::map<std::string, NodeSpec> templates;
+    std::vector<std::optional<NodeBlueprint>> roots;
+    std::map<std::string, NodeBlueprint> templates;
   };
   // Throws LayoutError naming `where` and the entry.
-  NodeSpec Read(const nlohmann::json& entry, const std::string& where) const;
+  NodeBlueprint Read(const nlohmann::json& entry, const std::string& where) const;
   std::map<std::string, ReadEntries> read_;
 };
 

@@ -37,11 +37,11 @@ MixerAudio::~MixerAudio() {
 bool MixerAudio::Open() {
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) return false;
   Mix_AllocateChannels(kMixingChannels);
-  Spec spec;
-  Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
+  DeviceFormat opened;
+  Mix_QuerySpec(&opened.frequency, &opened.format, &opened.channels);
   // A device that came back in another format (another sound card) needs the clips again.
-  if (!(spec == spec_)) clips_.clear();
-  spec_ = spec;
+  if (!(opened == format_)) clips_.clear();
+  format_ = opened;
   open_ = true;
   return true;
 }
@@ -63,7 +63,8 @@ Mix_Chunk* MixerAudio::Clip(const std::string& name) {
 }
 
 double MixerAudio::ClipSeconds(const Mix_Chunk& chunk) const {
-  int bytesPerSecond = spec_.frequency * spec_.channels * int(SDL_AUDIO_BITSIZE(spec_.format)) / 8;
+  int bytesPerSecond =
+      format_.frequency * format_.channels * int(SDL_AUDIO_BITSIZE(format_.format)) / 8;
   return bytesPerSecond > 0 ? double(chunk.alen) / bytesPerSecond : 0;
 }
 

@@ -40,10 +40,10 @@ class MixerAudio : public Audio {
   std::optional<double> NextDue() const;
 
  private:
-  struct Spec {
+  struct DeviceFormat {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    bool operator==(const Spec&) const = default;
+    bool operator==(const DeviceFormat&) const = default;
   };
   bool Open();
   void Close();
@@ -56,7 +56,7 @@ class MixerAudio : public Audio {
   bool openFailed_ = false;
   bool open_ = false;
   bool paused_ = false;
-  Spec spec_;              // of the open device, which the kept clips are converted to
+  DeviceFormat format_;    // of the open device, which the kept clips are converted to
   double silentFrom_ = 0;  // when the last clip started ends, by the clock
   std::map<std::string, ChunkPtr> clips_;  // null for a missing file
 };

@@ -13,8 +13,8 @@ namespace platform {
 
 using BehaviourFactory = std::function<std::unique_ptr<Behaviour>()>;
 
-struct NodeSpec {
-  struct BehaviourSpec {
+struct NodeBlueprint {
+  struct BehaviourBlueprint {
     const BehaviourFactory* factory;
     Settings settings;
   };
@@ -23,8 +23,8 @@ struct NodeSpec {
   std::unique_ptr<Node> Make() const;
 
   NodeParts parts;
-  std::vector<BehaviourSpec> behaviours;
-  std::vector<NodeSpec> children;
+  std::vector<BehaviourBlueprint> behaviours;
+  std::vector<NodeBlueprint> children;
 };
 
 }  // namespace platform
