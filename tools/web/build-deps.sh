@@ -7,7 +7,7 @@
 set -euo pipefail
 dir=$(realpath -m "$1")
 script=$(realpath "$0")
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${MORRIS_JOBS:-$(nproc 2>/dev/null || echo 2)}
 packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype sqlite3)
 # Linking with Emscripten runs Node tools that live in Debian's module folder.
 export NODE_PATH=/usr/share/nodejs
