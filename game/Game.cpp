@@ -51,6 +51,14 @@ std::uint64_t FreshSeed() {
   return std::uint64_t(entropy()) << 32 | entropy();
 }
 
+// The settings file's, with what the command line gives instead.
+platform::net::OnlineSettings OnlineSettingsOf(const GameOptions& options) {
+  auto settings = platform::net::OnlineSettingsFrom(AssetPath("Settings/online.json"));
+  if (!options.server.empty()) settings.server = options.server;
+  settings.deadLinkSeconds = options.deadLinkSeconds.value_or(settings.deadLinkSeconds);
+  return settings;
+}
+
 platform::BehaviourRegistry GameRegistry() {
   platform::BehaviourRegistry registry;
   morris::RegisterGameBehaviours(registry);
@@ -63,9 +71,8 @@ Game::Game(const GameOptions& options)
     : prefs_(DataFile(options.dataDirectory, "prefs.db")),
       audio_(AssetPath("Audio")),
       random_(options.seed.value_or(FreshSeed())),
-      room_(platform::net::MakeDeviceTransport(),
-            options.server.empty() ? platform::net::ServerUrlFrom(AssetPath("Settings/online.json"))
-                                   : options.server),
+      online_(OnlineSettingsOf(options)),
+      room_(platform::net::MakeDeviceTransport(online_.deadLinkSeconds), online_.server),
       remoteCalls_(platform::RemoteCallTable::Load(AssetPath("Settings/remote-calls.json"))),
       ads_(AdSettingsFrom(AssetPath("Settings/ads.json"), options.adsFail)),
       consent_(DataFile(options.dataDirectory, "consent.json")),

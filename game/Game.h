@@ -11,6 +11,7 @@
 #include "platform/App.h"
 #include "platform/SeededRandom.h"
 #include "platform/net/ColyseusRoom.h"
+#include "platform/net/OnlineSettings.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/Renderer.h"
@@ -43,6 +44,7 @@ class Game {
   platform::sdl::MixerAudio audio_;
   platform::SeededRandom random_;
   platform::sdl::SdlSystem system_;
+  platform::net::OnlineSettings online_;
   platform::net::ColyseusRoom room_;
   platform::RemoteCallTable remoteCalls_;
   platform::sdl::SimulatedAds ads_;

@@ -5,7 +5,8 @@ namespace game {
 GameOptions ParseGameOptions(int argc, const char* const* argv) {
   automation::CommandLine line(
       {argv + 1, argv + argc},
-      {.options = {"script", "data", "size", "seed", "server", "ads"}, .flags = {"help"}});
+      {.options = {"script", "data", "size", "seed", "server", "dead-link", "ads"},
+       .flags = {"help"}});
   GameOptions options;
   options.help = line.Has("help");
   options.script = line.String("script", "");
@@ -21,6 +22,7 @@ GameOptions ParseGameOptions(int argc, const char* const* argv) {
   }
   options.adsFail = automation::AdsFailOption(line);
   options.server = automation::ServerOption(line);
+  options.deadLinkSeconds = automation::DeadLinkOption(line);
   options.seed = automation::SeedOption(line);
   return options;
 }

@@ -5,6 +5,8 @@
 //   --size WxH      the window's size in window units (default 540x1200)
 //   --seed S        draw from a seeded random source, so a script meets the same game every run
 //   --server URL    the room server (ws:// or wss://) instead of the one in the settings
+//   --dead-link S   the link is dead after S seconds without a sign of the server (the
+//                   settings' time otherwise)
 //   --ads fail      every simulated advertisement fails to load
 //   --help          print the usage and quit
 #include <cstdint>
@@ -24,6 +26,7 @@ struct GameOptions {
   int height = 1200;
   std::optional<std::uint64_t> seed;
   std::string server;
+  std::optional<double> deadLinkSeconds;
   bool adsFail = false;
   bool help = false;
 };

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: morris [--script FILE] [--data DIR] [--size WxH] [--seed S] [--server URL]\n"
-    "              [--ads fail] [--help]\n";
+    "              [--dead-link SECONDS] [--ads fail] [--help]\n";
 
 std::vector<automation::Command> ReadScript(const std::string& path) {
   std::istringstream text(automation::ReadInputFile(path, "script"));

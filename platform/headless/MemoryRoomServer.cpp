@@ -51,6 +51,8 @@ void MemoryRoomServer::Enter(Room& room, MemoryRoomClient& client) {
   client.roomId_ = room.id;
   client.loads_.Reset();
   SendEvent(client, RoomEvent::Of(Kind::kJoinedRoom));
+  // As on the real server, both seats hear that the room is full, whoever arrived first.
+  if (room.players.size() > 1) SendEvent(client, RoomEvent::Of(Kind::kPlayerEntered));
 }
 
 void MemoryRoomServer::Exit(MemoryRoomClient& client) {

@@ -1,5 +1,8 @@
 // One WebSocket: connect, (TLS,) handshake, then read continuously and write one message at a
-// time (Beast allows a single outstanding write).
+// time (Beast allows a single outstanding write). The link is dead when nothing at all, the
+// server's pings included, has arrived for `deadLinkSeconds`: Beast's own idle timer counts only
+// messages, so a quiet player lost the link while the server kept pinging.
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
@@ -30,6 +33,7 @@ class SocketSession final : public BeastSocket,
                 Report report, StreamArgs&... streamArgs)
       : resolver_(io),
         ws_(io, streamArgs...),
+        deadLink_(io),
         url_(std::move(url)),
         options_(options),
         report_(std::move(report)) {}
@@ -47,6 +51,7 @@ class SocketSession final : public BeastSocket,
 
   void Close() override {
     report_ = nullptr;
+    deadLink_.cancel();
     if (!open_) {
       resolver_.cancel();
       Tcp().close();
@@ -85,9 +90,10 @@ class SocketSession final : public BeastSocket,
     Tcp().expires_never();
     websocket::stream_base::timeout timeout{};
     timeout.handshake_timeout = Seconds(options_.requestTimeoutSeconds);
-    timeout.idle_timeout = Seconds(options_.idleTimeoutSeconds);
+    timeout.idle_timeout = websocket::stream_base::none();
     timeout.keep_alive_pings = false;  // the server pings us
     ws_.set_option(timeout);
+    ws_.control_callback([this](websocket::frame_type, beast::string_view) { HeardFrom(); });
     ws_.read_message_max(options_.maxMessageBytes);
     ws_.binary(true);
     ws_.async_handshake(url_.HostField(), url_.target,
@@ -101,6 +107,7 @@ class SocketSession final : public BeastSocket,
   void OnOpen() {
     if (!report_) return;
     open_ = true;
+    HeardFrom();
     report_({Kind::kSocketOpen, 0, 0, {}});
     Read();
     Write();
@@ -114,9 +121,19 @@ class SocketSession final : public BeastSocket,
   void OnRead(beast::error_code error) {
     if (!report_) return;
     if (error) return Finish(CloseCode(error), FailureReason("socket", error));
+    HeardFrom();
     report_({Kind::kSocketMessage, 0, 0, beast::buffers_to_string(buffer_.data())});
     buffer_.consume(buffer_.size());
     Read();
+  }
+
+  // Any arrival, a ping or a close frame included, starts the dead-link time again.
+  void HeardFrom() {
+    if (!report_) return;
+    deadLink_.expires_after(Seconds(options_.deadLinkSeconds));
+    deadLink_.async_wait([self = this->shared_from_this()](beast::error_code error) {
+      if (!error && self->report_) self->Finish(kBroken, "socket: nothing heard from the server");
+    });
   }
 
   int CloseCode(beast::error_code error) const {
@@ -150,6 +167,7 @@ class SocketSession final : public BeastSocket,
   }
 
   void Finish(int code, const std::string& reason) {
+    deadLink_.cancel();
     Tcp().close();
     if (auto report = std::exchange(report_, nullptr))
       report({Kind::kSocketClosed, 0, code, reason});
@@ -157,6 +175,7 @@ class SocketSession final : public BeastSocket,
 
   boost::asio::ip::tcp::resolver resolver_;
   websocket::stream<Next> ws_;
+  boost::asio::steady_timer deadLink_;
   Url url_;
   BeastTransport::Options options_;
   Report report_;

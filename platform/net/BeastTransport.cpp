@@ -36,7 +36,11 @@ struct BeastTransport::Impl {
   std::shared_ptr<BeastSocket> socket;
 };
 
-std::unique_ptr<Transport> MakeDeviceTransport() { return std::make_unique<BeastTransport>(); }
+std::unique_ptr<Transport> MakeDeviceTransport(double deadLinkSeconds) {
+  BeastTransport::Options options;
+  options.deadLinkSeconds = deadLinkSeconds;
+  return std::make_unique<BeastTransport>(options);
+}
 
 BeastTransport::BeastTransport() : BeastTransport(Options{}) {}
 

@@ -16,7 +16,8 @@ class BeastTransport : public Transport {
     std::string extraCaFile;  // trusted besides the system's certificates (PEM)
     double connectTimeoutSeconds = 5;
     double requestTimeoutSeconds = 8;  // the whole exchange once connected; also handshakes
-    double idleTimeoutSeconds = 8;     // the server pings every 3 s, so silence means a dead link
+    // The server pings every few seconds, so this long without any arrival means a dead link.
+    double deadLinkSeconds = 10;
     std::size_t maxMessageBytes = 1 << 20;  // a reply body or one socket message
   };
 

@@ -7,6 +7,7 @@
 
 namespace platform::net {
 
-std::unique_ptr<Transport> MakeDeviceTransport();
+// `deadLinkSeconds`: the link is dead when nothing at all has arrived for that long.
+std::unique_ptr<Transport> MakeDeviceTransport(double deadLinkSeconds);
 
 }  // namespace platform::net

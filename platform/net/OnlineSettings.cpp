@@ -13,15 +13,24 @@ bool IsServerUrl(const std::string& url) {
   return false;
 }
 
-std::string ServerUrlFrom(const std::string& settingsFile) {
+OnlineSettings OnlineSettingsFrom(const std::string& settingsFile) {
   std::ifstream file(settingsFile);
   if (!file) throw SettingsError("cannot read " + settingsFile);
-  nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
-  std::string url = settings.is_object() ? settings.value("server", "") : "";
-  if (!IsServerUrl(url)) {
+  nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+  if (!json.is_object()) json = nlohmann::json::object();
+  OnlineSettings settings;
+  settings.server = json.value("server", "");
+  if (!IsServerUrl(settings.server)) {
     throw SettingsError(settingsFile + ": \"server\" must be a ws:// or wss:// address");
   }
-  return url;
+  const nlohmann::json deadLink = json.value("deadLinkSeconds", nlohmann::json(10));
+  if (!deadLink.is_number_integer() || deadLink.get<long long>() < 1 ||
+      deadLink.get<long long>() > kLongestDeadLinkSeconds) {
+    throw SettingsError(settingsFile + ": \"deadLinkSeconds\" must be whole seconds from 1 to " +
+                        std::to_string(kLongestDeadLinkSeconds));
+  }
+  settings.deadLinkSeconds = deadLink.get<double>();
+  return settings;
 }
 
 }  // namespace platform::net

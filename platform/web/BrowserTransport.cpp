@@ -1,5 +1,7 @@
 #include "platform/web/BrowserTransport.h"
 
+#include <emscripten/emscripten.h>
+
 #include <cstring>
 #include <memory>
 
@@ -22,7 +24,9 @@ TransportEvent SocketEvent(TransportEvent::Kind kind, int closeCode = 0, std::st
 
 }  // namespace
 
-std::unique_ptr<Transport> MakeDeviceTransport() { return std::make_unique<BrowserTransport>(); }
+std::unique_ptr<Transport> MakeDeviceTransport(double deadLinkSeconds) {
+  return std::make_unique<BrowserTransport>(deadLinkSeconds);
+}
 
 BrowserTransport::~BrowserTransport() {
   if (request_) emscripten_fetch_close(request_);
@@ -85,17 +89,20 @@ void BrowserTransport::Open(const std::string& url) {
     return;
   }
   socket_ = socket;
+  HeardFrom();
   emscripten_websocket_set_onopen_callback(socket_, this, OnOpen);
   emscripten_websocket_set_onmessage_callback(socket_, this, OnMessage);
   emscripten_websocket_set_onclose_callback(socket_, this, OnClose);
 }
 
 EM_BOOL BrowserTransport::OnOpen(int, const EmscriptenWebSocketOpenEvent*, void* self) {
+  Self(self).HeardFrom();
   Self(self).events_.push_back(SocketEvent(TransportEvent::Kind::kSocketOpen));
   return EM_TRUE;
 }
 
 EM_BOOL BrowserTransport::OnMessage(int, const EmscriptenWebSocketMessageEvent* event, void* self) {
+  Self(self).HeardFrom();
   // The room protocol is binary only; a text frame is not one of ours.
   if (event->isText) return EM_TRUE;
   std::string body(reinterpret_cast<const char*>(event->data), event->numBytes);
@@ -132,7 +139,18 @@ void BrowserTransport::Forget() {
   socket_ = 0;
 }
 
+void BrowserTransport::HeardFrom() { lastArrivalMs_ = emscripten_get_now(); }
+
+void BrowserTransport::CheckLink() {
+  if (!socket_ || emscripten_get_now() - lastArrivalMs_ < deadLinkSeconds_ * 1000) return;
+  emscripten_websocket_close(socket_, kNormalClosure, "");
+  Forget();
+  events_.push_back(SocketEvent(TransportEvent::Kind::kSocketClosed, kAbnormalClosure,
+                                "nothing heard from the server"));
+}
+
 std::optional<TransportEvent> BrowserTransport::Poll() {
+  CheckLink();
   if (events_.empty()) return std::nullopt;
   TransportEvent event = std::move(events_.front());
   events_.pop_front();

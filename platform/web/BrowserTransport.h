@@ -1,7 +1,9 @@
 #pragma once
 // The transport of the browser build: HTTP through the browser's fetch and the WebSocket through
 // the browser's own, both reporting from the browser's event callbacks into a queue that Poll()
-// hands out in order. The browser keeps the connections and their time limits.
+// hands out in order. The browser keeps the connections and their time limits, except the
+// dead link: the page never sees the server's pings, so the server's beat messages (and any
+// other arrival) are what keep the link alive, looked at whenever the game polls.
 #include <emscripten/fetch.h>
 #include <emscripten/websocket.h>
 
@@ -15,7 +17,7 @@ namespace platform::net {
 
 class BrowserTransport : public Transport {
  public:
-  BrowserTransport() = default;
+  explicit BrowserTransport(double deadLinkSeconds) : deadLinkSeconds_(deadLinkSeconds) {}
   ~BrowserTransport() override;
   BrowserTransport(const BrowserTransport&) = delete;
   BrowserTransport& operator=(const BrowserTransport&) = delete;
@@ -32,6 +34,9 @@ class BrowserTransport : public Transport {
   void Request(const char* method, const std::string& url, const std::string& body);
   void Finished(emscripten_fetch_t* fetch);
   void Forget();
+  void HeardFrom();
+  // Ends the socket as broken when nothing has arrived for the dead-link time.
+  void CheckLink();
   static EM_BOOL OnOpen(int, const EmscriptenWebSocketOpenEvent*, void* self);
   static EM_BOOL OnMessage(int, const EmscriptenWebSocketMessageEvent* event, void* self);
   static EM_BOOL OnClose(int, const EmscriptenWebSocketCloseEvent* event, void* self);
@@ -40,6 +45,8 @@ class BrowserTransport : public Transport {
   emscripten_fetch_t* request_ = nullptr;
   std::string requestBody_;  // fetch reads it while the request runs
   EMSCRIPTEN_WEBSOCKET_T socket_ = 0;
+  double deadLinkSeconds_;
+  double lastArrivalMs_ = 0;
 };
 
 }  // namespace platform::net

@@ -12,10 +12,12 @@ const TYPES = new Set(["call", "load", "close"]);
 export class MatchRoom extends Room {
   maxClients = 2;
 
-  // options: {checkCall, limits} from the server's definition of the room type.
+  // options: {checkCall, limits, timing} from the server's definition of the room type.
   onCreate(options) {
     this.checkCall = options.checkCall;
     this.limits = options.limits;
+    // A browser page never sees the pings, so it counts these beats as signs of a live link.
+    this.clock.setInterval(() => this.broadcast("beat"), options.timing.pingMs);
     this.creator = undefined;
     this.seats = [undefined, undefined];
     this.loads = 0;
@@ -40,9 +42,11 @@ export class MatchRoom extends Room {
     client.userData = { seat, limits: new ClientLimits(this.limits) };
     logRoom("joined", this.roomId, { seat });
     client.send("seat", { seat, host: seat === HOST_SEAT });
+    // Both seats hear that the room is full: the guest's socket may arrive before the host's.
     const other = this.seats[1 - seat];
     if (other) {
       other.send("entered", { seat });
+      client.send("entered", { seat: 1 - seat });
       return this.lockFor("full");
     }
   }

@@ -34,11 +34,14 @@ async function chooseProcess(roomName) {
   return idlest?.processId ?? matchMaker.processId;
 }
 
-// settings: {host, port, redis, limits, web}; remoteCalls: the game's table of remote calls.
+// settings: {host, port, redis, limits, timing, web}; remoteCalls: the game's table of remote calls.
 export function createServer(settings, remoteCalls) {
   const shared = settings.redis !== undefined;
   const gameServer = new Server({
-    transport: new WebSocketTransport({ server: http.createServer(answerRequests(settings.web)) }),
+    transport: new WebSocketTransport({
+      server: http.createServer(answerRequests(settings.web)),
+      pingInterval: settings.timing.pingMs,
+    }),
     presence: shared ? new RedisPresence(settings.redis) : undefined,
     driver: shared ? new RedisDriver(settings.redis) : undefined,
     // With several processes a client must open its socket on the process that owns its room.
@@ -46,7 +49,7 @@ export function createServer(settings, remoteCalls) {
     selectProcessIdToCreateRoom: chooseProcess,
     greet: false,
   });
-  const roomOptions = { checkCall: callChecker(remoteCalls), limits: settings.limits };
+  const roomOptions = { checkCall: callChecker(remoteCalls), limits: settings.limits, timing: settings.timing };
   // Random matchmaking pairs only players of the same game version.
   gameServer.define("anyone", MatchRoom, roomOptions).filterBy(["version"]);
   gameServer.define("friend", FriendRoom, roomOptions);

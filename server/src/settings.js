@@ -4,12 +4,19 @@ import { existsSync, readFileSync } from "node:fs";
 const SETTINGS = new URL("../../Assets/Settings/", import.meta.url);
 
 export const USAGE =
-  "usage: node src/main.js [--port PORT] [--redis URL] [--rate-limit N] [--drop-limit N] [--web DIR]";
+  "usage: node src/main.js [--port PORT] [--redis URL] [--rate-limit N] [--drop-limit N] [--web DIR]\n" +
+  "                        [--ping-interval MS]";
 
 export const DEFAULT_LIMITS = Object.freeze({
   maxBytes: 512, // one whole frame; the largest valid call is far below this
   maxRate: 30, // frames per second per client
   maxDrops: 200, // dropped frames a client may send before it is disconnected
+});
+
+export const DEFAULT_TIMING = Object.freeze({
+  // Pings (and the beats a browser can see) this often; a client hearing nothing for its
+  // dead-link time takes the link as dead, so this must stay well below that time.
+  pingMs: 3000,
 });
 
 export function readSettingsFile(name) {
@@ -21,7 +28,7 @@ function positiveInt(flag, text) {
   return Number(text);
 }
 
-// Returns {host, port, redis, limits} and, with --web, the folder of the web build's page to
+// Returns {host, port, redis, limits, timing} and, with --web, the folder of the web build's page to
 // serve; throws on anything it does not understand.
 export function parseSettings(argv, online = readSettingsFile("online.json")) {
   const url = new URL(online.server);
@@ -30,6 +37,7 @@ export function parseSettings(argv, online = readSettingsFile("online.json")) {
     port: Number(url.port || 2567),
     redis: undefined,
     limits: { ...DEFAULT_LIMITS },
+    timing: { ...DEFAULT_TIMING },
   };
   for (let i = 0; i < argv.length; i += 2) {
     const [flag, value] = [argv[i], argv[i + 1]];
@@ -48,6 +56,9 @@ export function parseSettings(argv, online = readSettingsFile("online.json")) {
       case "--web":
         if (!value || !existsSync(value)) throw new Error("--web needs the folder of the web build");
         settings.web = value;
+        break;
+      case "--ping-interval":
+        settings.timing.pingMs = positiveInt(flag, value);
         break;
       case "--drop-limit":
         settings.limits.maxDrops = positiveInt(flag, value);

@@ -49,6 +49,10 @@ export async function startServer(args = []) {
     lines,
     child,
     client: () => new Client(`ws://127.0.0.1:${port}`),
+    // A seat reserved over HTTP only, its socket opened later with consumeSeatReservation.
+    reserve: async (method, name, options = {}) => (await fetch(`http://127.0.0.1:${port}/matchmake/${method}/${name}`, {
+      method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(options),
+    })).json(),
     health: async () => (await fetch(`http://127.0.0.1:${port}/health`)).json(),
     stop: () => stopChild(child, "SIGTERM"),
   };

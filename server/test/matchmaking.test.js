@@ -22,12 +22,31 @@ describe("anyone", () => {
     const c = await join("joinOrCreate", "anyone");
     assert.notEqual(c.room.roomId, a.room.roomId);
     assert.deepEqual(await c.waitFor("seat"), [{ seat: 0, host: true }]);
-    assert.deepEqual(b.of("entered"), []);
+    assert.deepEqual(await b.waitFor("entered"), [{ seat: 0 }]);
 
     const full = await failure(server.client().joinById(a.room.roomId));
     assert.equal(full.code, 4212);
     await Promise.all([a, b, c].map((p) => p.room.leave()));
   });
+});
+
+describe("both seats learn that the room is full", () => {
+  for (const first of ["host", "guest"]) {
+    test(`when the ${first}'s socket arrives first`, async () => {
+      const seats = { host: await server.reserve("joinOrCreate", "anyone", { version: "full-" + first }) };
+      seats.guest = await server.reserve("joinById", seats.host.room.roomId);
+      const second = first === "host" ? "guest" : "host";
+      const players = {};
+      players[first] = track(await server.client().consumeSeatReservation(seats[first]));
+      await players[first].waitFor("seat");
+      players[second] = track(await server.client().consumeSeatReservation(seats[second]));
+      assert.deepEqual(await players.host.waitFor("seat"), [{ seat: 0, host: true }]);
+      assert.deepEqual(await players.guest.waitFor("seat"), [{ seat: 1, host: false }]);
+      assert.deepEqual(await players.host.waitFor("entered"), [{ seat: 1 }]);
+      assert.deepEqual(await players.guest.waitFor("entered"), [{ seat: 0 }]);
+      await Promise.all([players.host.room.leave(), players.guest.room.leave()]);
+    });
+  }
 });
 
 describe("friend", () => {

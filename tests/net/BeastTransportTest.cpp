@@ -185,7 +185,7 @@ TEST_F(BeastTransportTest, OpeningAgainClosesTheOldSocketFirst) {
 
 TEST_F(BeastTransportTest, ASocketThatCannotOpenOrGoesQuietIsBroken) {
   auto options = TestOptions();
-  options.idleTimeoutSeconds = 0.3;
+  options.deadLinkSeconds = 0.3;
   options.maxMessageBytes = 8;
   Restart(options);
   client_->Open(Address("ws", "127.0.0.1", ClosedPort(serverIo_)));
@@ -202,6 +202,24 @@ TEST_F(BeastTransportTest, ASocketThatCannotOpenOrGoesQuietIsBroken) {
   talkative.Send("longer than eight bytes");
   EXPECT_EQ(Expect(Kind::kSocketClosed).closeCode, 1006);
   EXPECT_FALSE(client_->Busy());
+}
+
+TEST_F(BeastTransportTest, TheServersPingsAloneKeepAQuietSocketAlive) {
+  auto options = TestOptions();
+  options.deadLinkSeconds = 1;
+  Restart(options);
+  SocketServer<PlainStream> pinging(serverIo_, SocketServer<PlainStream>::Mode::kEcho);
+  client_->Open(Address("ws", "127.0.0.1", pinging.Port()));
+  Expect(Kind::kSocketOpen);
+  // No message for three dead-link times, only a ping every quarter of a second.
+  for (int i = 0; i < 12; ++i) {
+    const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    ASSERT_TRUE(PumpUntil([&] { return std::chrono::steady_clock::now() >= next; }));
+    ASSERT_TRUE(events_.empty()) << "closed after " << i << " pings: " << events_.front().body;
+    pinging.Ping();
+  }
+  client_->Send("still here");
+  EXPECT_EQ(Expect(Kind::kSocketMessage).body, "still here");
 }
 
 TEST_F(BeastTransportTest, DestroyingWithWorkUnderWayIsClean) {

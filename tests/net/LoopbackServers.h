@@ -106,7 +106,7 @@ class HttpServer {
 };
 
 // Takes WebSockets (the latest one is served) and keeps what arrives. It echoes each message,
-// sends and closes when told; a mute server never reads, so it neither answers nor pongs.
+// sends, pings and closes when told; a mute server never reads, so it neither answers nor pongs.
 template <class Stream>
 class SocketServer {
  public:
@@ -126,6 +126,11 @@ class SocketServer {
   void Send(std::string message) {
     outbox_.push_back(std::move(message));
     Write();
+  }
+
+  // A ping without a payload, as the room server sends; the client's pong is read and dropped.
+  void Ping() {
+    ws_->async_ping({}, [ws = ws_](beast::error_code) {});
   }
 
   void CloseWith(websocket::close_code code) {

@@ -25,7 +25,7 @@ class TransportFixture : public ::testing::Test {
     BeastTransport::Options options;
     options.connectTimeoutSeconds = 2;
     options.requestTimeoutSeconds = 2;
-    options.idleTimeoutSeconds = 2;
+    options.deadLinkSeconds = 2;
     return options;
   }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game's own client against the real room server: whole games in both lobbies, taken and
-# missing names, the official JavaScript client in one room with ours, a server restart while a
+# The game's own client against the real room server: whole games in both lobbies, quiet
+# players in both lobbies and mid-game, taken and missing names, the official JavaScript client in one room with ours, a server restart while a
 # device waits in the lobby, a device killed mid-game, and two server processes sharing Redis.
 #   real-server.sh CLI SOURCE WORK
 set -euo pipefail
@@ -45,6 +45,32 @@ expect "$WORK/friend.json" '"droppedCalls":0'
 online random --server "$url" --draws A=1 "$SCRIPTS/random-game.script"
 expect "$WORK/random.json" '"OnlineAnyoneWinCount":1'
 expect "$WORK/random.json" '"OnlineAnyoneLoseCount":1'
+
+# with_waits SCRIPT OUT SECONDS PATTERN...: SCRIPT with a wait after the first line matching
+# each pattern.
+with_waits() {
+  local script=$1 out=$2 seconds=$3; shift 3
+  awk -v seconds="$seconds" -v patterns="$(printf '%s\n' "$@")" '
+    BEGIN { n = split(patterns, p, "\n") }
+    { print; for (i = 1; i <= n; i++) if (p[i] != "" && !done[i] && index($0, p[i]) == 1) { print "wait " seconds; done[i] = 1 } }
+  ' "$script" >"$out"
+}
+
+echo "quiet players: in the friend room, in the random lobby and mid-game, for three dead-link times"
+# Pings every half second and a dead link after 2 s: 7 s of silence is three and a half.
+quiet_port=$(free_port)
+start_server quiet "$quiet_port" --ping-interval 500
+with_waits "$SOURCE/tools/demo/online-friend.script" "$WORK/idle-friend.script" 7 \
+  "A until text InstructionText Wait for opponent..." "A until scene PlayScene" "A tap 18"
+online idlefriend --server "ws://127.0.0.1:$quiet_port" --dead-link 2 --draws A=1 "$WORK/idle-friend.script"
+expect "$WORK/idlefriend.json" '"result":"You Win!"'
+expect "$WORK/idlefriend.json" '"result":"You Lose!"'
+with_waits "$SCRIPTS/random-game.script" "$WORK/idle-random.script" 7 \
+  "A click Canvas2/Modes/OnlineButton" "B tap 20"
+online idlerandom --server "ws://127.0.0.1:$quiet_port" --dead-link 2 --draws A=1 "$WORK/idle-random.script"
+expect "$WORK/idlerandom.json" '"OnlineAnyoneWinCount":1'
+expect "$WORK/idlerandom.json" '"OnlineAnyoneLoseCount":1'
+kill "$quiet_pid"
 
 echo "a taken name and a missing one"
 online names --server "$url" "$SCRIPTS/names.script"

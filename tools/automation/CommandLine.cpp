@@ -95,4 +95,9 @@ std::string ServerOption(const CommandLine& line) {
   return url;
 }
 
+std::optional<double> DeadLinkOption(const CommandLine& line) {
+  if (!line.Has("dead-link")) return std::nullopt;
+  return line.Whole<int>("dead-link", 0, 1, platform::net::kLongestDeadLinkSeconds);
+}
+
 }  // namespace automation

@@ -80,5 +80,7 @@ std::optional<std::uint64_t> SeedOption(const CommandLine& line);
 bool AdsFailOption(const CommandLine& line);
 // --server URL: a ws:// or wss:// address; empty when not given.
 std::string ServerOption(const CommandLine& line);
+// --dead-link SECONDS, the time without any sign of the server after which its link is dead.
+std::optional<double> DeadLinkOption(const CommandLine& line);
 
 }  // namespace automation

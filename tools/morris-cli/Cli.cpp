@@ -15,7 +15,8 @@ constexpr const char* kUsage =
     "usage: morris-cli play [--mode 1-4] [--seed S] [--draws a,b,...] [--screen WxH]\n"
     "                       [--ads fail] SCRIPT|-\n"
     "       morris-cli online [--seed S] [--draws D=a,b,...]... [--prefs-json D=FILE]...\n"
-    "                         [--screen WxH] [--server URL] [--ads fail] SCRIPT|-\n"
+    "                         [--screen WxH] [--server URL] [--dead-link SECONDS]\n"
+    "                         [--ads fail] SCRIPT|-\n"
     "       morris-cli ai [--position FILE|-] [--trace]\n"
     "       morris-cli selfplay [--games N] [--seed S]\n"
     "       morris-cli bench [--games N]\n"
@@ -33,7 +34,7 @@ const std::vector<Subcommand>& Subcommands() {
   static const std::vector<Subcommand> all = {
       {"play", {.options = {"mode", "seed", "draws", "screen", "ads"}, .arguments = 1}, RunPlay},
       {"online",
-       {.options = {"seed", "screen", "server", "ads"},
+       {.options = {"seed", "screen", "server", "dead-link", "ads"},
         .repeatable = {"draws", "prefs-json"},
         .arguments = 1},
        RunOnline},

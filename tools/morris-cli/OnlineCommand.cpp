@@ -15,6 +15,7 @@
 #include "platform/headless/DeviceGroup.h"
 #include "platform/net/BeastTransport.h"
 #include "platform/net/ColyseusRoom.h"
+#include "platform/net/OnlineSettings.h"
 
 namespace cli {
 
@@ -45,10 +46,13 @@ std::map<std::string, std::string> PerDevice(const CommandLine& line, const std:
 }
 
 // Every device its own client of the server at `url`.
-platform::headless::DeviceGroup::RoomFactory RealClients(const std::string& url) {
-  return [url](const std::string&) -> std::unique_ptr<platform::RoomService> {
+platform::headless::DeviceGroup::RoomFactory RealClients(const std::string& url,
+                                                         double deadLinkSeconds) {
+  platform::net::BeastTransport::Options options;
+  options.deadLinkSeconds = deadLinkSeconds;
+  return [url, options](const std::string&) -> std::unique_ptr<platform::RoomService> {
     return std::make_unique<platform::net::ColyseusRoom>(
-        std::make_unique<platform::net::BeastTransport>(), url);
+        std::make_unique<platform::net::BeastTransport>(options), url);
   };
 }
 
@@ -71,6 +75,8 @@ int RunOnline(const CommandLine& line, Io& io) {
   std::uint64_t seed = automation::SeedOption(line).value_or(1);
   bool adsFail = automation::AdsFailOption(line);
   std::string server = automation::ServerOption(line);
+  double deadLink =
+      automation::DeadLinkOption(line).value_or(platform::net::OnlineSettings{}.deadLinkSeconds);
   auto steps = ReadOnlineScript(line.arguments()[0], io.in);
   std::vector<std::string> devices = automation::DevicesOf(steps);
   if (devices.empty()) throw UsageError("the script names no device");
@@ -80,7 +86,7 @@ int RunOnline(const CommandLine& line, Io& io) {
   platform::BehaviourRegistry registry;
   morris::RegisterGameBehaviours(registry);
   platform::headless::DeviceGroup group(SceneDirectory(line), registry, screen.width, screen.height,
-                                        server.empty() ? nullptr : RealClients(server));
+                                        server.empty() ? nullptr : RealClients(server, deadLink));
   if (!server.empty()) group.afterFrame = RealTimePacing();
   for (std::size_t i = 0; i < devices.size(); ++i) {
     auto& device = group.Add(devices[i], seed + i);

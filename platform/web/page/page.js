@@ -10,6 +10,7 @@ function gameArguments() {
   args.push("--server", (location.protocol === "https:" ? "wss://" : "ws://") + location.host);
   if (/^\d+$/.test(query.get("seed") || "")) args.push("--seed", query.get("seed"));
   if (query.get("ads") === "fail") args.push("--ads", "fail");
+  if (/^\d+$/.test(query.get("deadlink") || "")) args.push("--dead-link", query.get("deadlink"));
   return args;
 }
 
