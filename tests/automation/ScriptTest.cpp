@@ -176,6 +176,147 @@ TEST_F(ScriptRun, CallsCheckTheBoardInEveryMode) {
   }
 }
 
+// A call and the finger take the same rules for either side of the two-player game: each case
+// is one action, done once as `call` and once by touch from the same position.
+TEST_F(ScriptRun, CallsAndTouchAgreeForBothSidesInEveryPhase) {
+  using morris::SidePosition;
+  struct Case {
+    const char* what;
+    bool blueActs;
+    std::string board;
+    SidePosition blue, red;
+    const char* call;
+    const char* touch;
+    std::string after;  // "" when the rules refuse the action
+  };
+  const std::string mills = BoardOf({0, 1, 2, 9}, {21, 22, 23, 10});
+  const std::string onlyMills = BoardOf({0, 1, 2}, {21, 22, 23});
+  const Case cases[] = {
+      {"placing",
+       true,
+       BoardOf({0}, {21}),
+       {1, 1, 0, 1},
+       {2, 1, 0, 1},
+       "call ClickBoard 4",
+       "tap 4",
+       BoardOf({0, 4}, {21})},
+      {"placing",
+       false,
+       BoardOf({0}, {21}),
+       {1, 1, 0, 2},
+       {2, 1, 0, 1},
+       "call ClickBoard 4",
+       "tap 4",
+       BoardOf({0}, {21, 4})},
+      {"moving",
+       true,
+       mills,
+       {1, 2, 0, 9},
+       {2, 2, 0, 9},
+       "call MoveBlock 2 14",
+       "drag 2 14",
+       BoardOf({0, 1, 14, 9}, {21, 22, 23, 10})},
+      {"moving",
+       false,
+       mills,
+       {1, 2, 0, 9},
+       {2, 2, 0, 9},
+       "call MoveBlock 10 3",
+       "drag 10 3",
+       BoardOf({0, 1, 2, 9}, {21, 22, 23, 3})},
+      {"hopping",
+       true,
+       onlyMills,
+       {1, 3, 0, 9},
+       {2, 2, 0, 9},
+       "call MoveBlock 0 16",
+       "drag 0 16",
+       BoardOf({16, 1, 2}, {21, 22, 23})},
+      {"hopping",
+       false,
+       onlyMills,
+       {1, 2, 0, 9},
+       {2, 3, 0, 9},
+       "call MoveBlock 21 16",
+       "drag 21 16",
+       BoardOf({0, 1, 2}, {16, 22, 23})},
+      {"removing outside mills",
+       true,
+       mills,
+       {1, 1, 1, 6},
+       {2, 1, 0, 6},
+       "call RemoveBlock 10",
+       "tap 10",
+       BoardOf({0, 1, 2, 9}, {21, 22, 23})},
+      {"removing outside mills",
+       false,
+       mills,
+       {1, 1, 0, 6},
+       {2, 1, 1, 6},
+       "call RemoveBlock 9",
+       "tap 9",
+       BoardOf({0, 1, 2}, {21, 22, 23, 10})},
+      {"a mill's stone spared",
+       true,
+       mills,
+       {1, 2, 1, 9},
+       {2, 2, 0, 9},
+       "call RemoveBlock 22",
+       "tap 22",
+       ""},
+      {"a mill's stone spared",
+       false,
+       mills,
+       {1, 2, 0, 9},
+       {2, 2, 1, 9},
+       "call RemoveBlock 1",
+       "tap 1",
+       ""},
+      {"removing from a mill",
+       true,
+       onlyMills,
+       {1, 2, 2, 9},
+       {2, 1, 0, 8},
+       "call RemoveBlock 22",
+       "tap 22",
+       BoardOf({0, 1, 2}, {21, 23})},
+      {"removing from a mill",
+       false,
+       onlyMills,
+       {1, 1, 0, 8},
+       {2, 2, 2, 9},
+       "call RemoveBlock 1",
+       "tap 1",
+       BoardOf({0, 2}, {21, 22, 23})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + (c.blueActs ? ", Blue" : ", Red"));
+    std::string refused = "";
+    if (c.after.empty()) {
+      refused = "line 1: " + std::string(c.call).substr(0, std::string(c.call).find(' ', 5)) +
+                " is not what the rules let the side to act do now";
+    }
+    for (const char* line : {c.call, c.touch}) {
+      Open(morris::kOffline1vs1, {1});
+      Position(c.board, c.blue, c.red, c.blueActs);
+      s().EnableOrDisableEqualColorBlockColliders(1, true);
+      s().EnableOrDisableEqualColorBlockColliders(2, true);
+      EXPECT_EQ(FaultOf(std::string(line) + "\nwait 1"), line == c.call ? refused : "") << line;
+      EXPECT_EQ(Board(), c.after.empty() ? c.board : c.after) << line;
+    }
+  }
+}
+
+// The second player removes through a call once its placement closes a mill.
+TEST_F(ScriptRun, RedRemovesByCallAfterClosingAMill) {
+  Open(morris::kOffline1vs1, {1});
+  EXPECT_EQ(FaultOf("call ClickBoard 0\ncall ClickBoard 21\ncall ClickBoard 3\n"
+                    "call ClickBoard 22\ncall ClickBoard 6\ncall ClickBoard 23\n"
+                    "call RemoveBlock 0\ncall ClickBoard 7"),
+            "");
+  EXPECT_EQ(Board(), BoardOf({3, 6, 7}, {21, 22, 23}));
+}
+
 // A call does what the side to act's player could do, and nothing a rule forbids: no
 // placement while a removal is due, no step to a point that is not a neighbour, no move for the
 // computer, nothing after the game.

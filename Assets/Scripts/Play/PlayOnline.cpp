@@ -75,8 +75,9 @@ bool PlaySceneManager::TakeSetUpCall(const std::string& group) {
 SideRules PlaySceneManager::ActingSideRules() const {
   if (meTurn) return MeRules();
   SideRules opponent = OpponentRules();
-  // Online the other device keeps its player's removal; this board only checks it.
-  opponent.removeStep = opponentRemovalDue;
+  // Online the other device keeps its player's removal; this board only checks it. Offline
+  // the opponent's own removal step is the rule.
+  if (IsOnline()) opponent.removeStep = opponentRemovalDue;
   return opponent;
 }
 
