@@ -3,7 +3,10 @@
 # SDL2_mixer, FreeType, SQLite) as static Emscripten libraries from Debian's source packages,
 # installs them with nlohmann-json's headers into DIR/prefix-KEY, and prints that prefix. KEY
 # names the source versions and this script, so a prefix built before is used again as it is.
-# Emscripten's own ports cannot be used: they download their sources from elsewhere.
+# DIR may be a cache that several work trees share: one run at a time builds in it, a prefix
+# counts only once its list of files and their hashes (.complete) is written, last, and a prefix
+# whose files no longer match that list is built again. Prefixes of other keys go after 30 days
+# unused (by this script). Emscripten's own ports cannot be used: they download their sources from elsewhere.
 set -euo pipefail
 dir=$(realpath -m "$1")
 script=$(realpath "$0")
@@ -116,10 +119,21 @@ together() {
   return $failed
 }
 
-private_apt
-key=$(source_key)
-prefix=$dir/prefix-$key
-if [ ! -e "$prefix/.complete" ]; then
+# Every file of the prefix but the list itself, with its hash.
+file_list() {
+  (cd "$prefix" && find . -type f ! -name '.complete*' ! -name .used -print0 | sort -z |
+    xargs -0 -r sha256sum)
+}
+
+# The prefix is whole: its list exists and every file still has its hash.
+whole() {
+  [ -s "$prefix/.complete" ] || return 1
+  [ "$(file_list)" = "$(cat "$prefix/.complete")" ] && return 0
+  echo "web libraries: $prefix is damaged (its files differ from its list); building it again" >&2
+  return 1
+}
+
+build_prefix() {
   src=$dir/src
   work=$dir/work
   rm -rf "$prefix" "$work" && mkdir -p "$work"
@@ -128,9 +142,24 @@ if [ ! -e "$prefix/.complete" ]; then
   # SDL2's configuration alone takes minutes; the libraries that need no SDL go alongside it.
   together build_sdl2 build_freetype build_sqlite copy_json
   together build_sdl2_image build_sdl2_ttf build_sdl2_mixer
-  touch "$prefix/.complete"
+  file_list >"$prefix/.complete.new" && mv "$prefix/.complete.new" "$prefix/.complete"
   rm -rf "$work" "$src"
-  # Libraries of other versions are not needed any more.
-  find "$dir" -maxdepth 1 -name 'prefix-*' ! -name "prefix-$key" -exec rm -rf {} +
-fi
+}
+
+mkdir -p "$dir"
+# One run at a time per folder: another work tree may be building the same prefix.
+exec 9>"$dir/.lock"
+flock 9
+private_apt
+key=$(source_key)
+prefix=$dir/prefix-$key
+whole || build_prefix
+touch "$prefix/.used"
+# Libraries of other versions that no work tree has used for a month are not needed any more.
+for old in "$dir"/prefix-*; do
+  if [ "$old" != "$prefix" ] && [ -e "$old/.used" ] &&
+    [ -z "$(find "$old/.used" -newermt '30 days ago')" ]; then
+    rm -rf "$old"
+  fi
+done
 echo "$prefix"
