@@ -1,9 +1,12 @@
 #include "platform/sdl/SqlitePrefs.h"
 
 #include <iostream>
+#include <limits>
+#include <random>
 #include <utility>
 
 #include "platform/sdl/StoreFiles.h"
+#include "platform/sdl/StoreJournal.h"
 #include "platform/sdl/StorePersistence.h"
 #include "platform/sdl/StoreSalvage.h"
 
@@ -25,6 +28,7 @@ constexpr const char* kSchema =
 SqlitePrefs::SqlitePrefs(std::string path, std::chrono::milliseconds busyWait)
     : path_(std::move(path)), busyWait_(busyWait) {
   StoreVerdict verdict = CheckStorePath(path_);
+  if (verdict.ready()) verdict = ClearForeignJournals();
   if (verdict.ready()) verdict = Open(path_);
   if (verdict.ready()) return;
   Entries readable = ReadableEntries(path_);
@@ -36,6 +40,13 @@ SqlitePrefs::SqlitePrefs(std::string path, std::chrono::milliseconds busyWait)
 }
 
 SqlitePrefs::~SqlitePrefs() { Close(); }
+
+StoreVerdict SqlitePrefs::ClearForeignJournals() {
+  ForeignJournals found = SetAsideForeignJournals(path_);
+  if (!found.cleared) return StoreVerdict::Unavailable(found.report);
+  if (!found.report.empty()) Report("preferences: beside the store " + path_ + ", " + found.report);
+  return {};
+}
 
 StoreVerdict SqlitePrefs::Open(const std::string& where) {
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -69,6 +80,8 @@ StoreVerdict SqlitePrefs::Prepare() {
     *statement = SqliteStatement(db_, sql);
     if (!statement->ok()) return VerdictOnFailure(db_);
   }
+  // Only a store found sound is written to.
+  AssignStoreId();
   return {};
 }
 
@@ -89,6 +102,17 @@ StoreVerdict SqlitePrefs::CheckContent() {
     return StoreVerdict::Damaged("it holds only tables that are not ours");
   }
   return {};
+}
+
+void SqlitePrefs::AssignStoreId() {
+  SqliteStatement id(db_, "PRAGMA user_version");
+  if (!id.ok() || id.Step() != SQLITE_ROW || id.ColumnInt(0) != 0) return;
+  id = {};
+  std::random_device entropy;
+  std::uniform_int_distribution<int> draw(1, std::numeric_limits<int>::max());
+  // A store that cannot be written now gets its id on a later run.
+  std::string set = "PRAGMA user_version = " + std::to_string(draw(entropy));
+  sqlite3_exec(db_, set.c_str(), nullptr, nullptr, nullptr);
 }
 
 void SqlitePrefs::Close() {

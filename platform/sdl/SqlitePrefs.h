@@ -7,7 +7,8 @@
 // that are not ours) has what can still be read copied into a fresh store, which takes its
 // place; the damaged file is kept next to it as "<file>.damaged" (or ".damaged-2", ...). A store
 // that cannot be used now (another program holds it locked past the wait, a full disk, a folder
-// that cannot be made or written, a dangling link) is left as it is: this run keeps its
+// that cannot be made or written, a dangling link, a journal of another database beside it that
+// cannot be moved away) is left as it is: this run keeps its
 // preferences in memory, starting from what could be read. The first problem of a run is
 // written once to stderr, on one line, and kept in problem(), so the game could tell the player.
 #include <sqlite3.h>
@@ -51,6 +52,10 @@ class SqlitePrefs : public Prefs {
   // Opens and checks the store at `where`; unless it is ready, it is closed again.
   StoreVerdict Open(const std::string& where);
   StoreVerdict Prepare();
+  // A journal or write-ahead log beside the store that is not its own is moved away unapplied.
+  StoreVerdict ClearForeignJournals();
+  // A store without an id gets one, which its journals then carry (see StoreJournal.h).
+  void AssignStoreId();
   StoreVerdict CheckContent();
   void Close();
   // The damaged store's readable entries go into a fresh store that takes its place.
