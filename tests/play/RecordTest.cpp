@@ -72,6 +72,45 @@ TEST(RecordSlots, PushShiftsEverySlotAndDropsTheOldest) {
   EXPECT_FALSE(prefs.HasKey("Record17"));
 }
 
+// Each record carries its check down the slots; a record altered in the store, by a single
+// flipped bit anywhere in its text or its check, reads as damaged.
+TEST(RecordSlots, ChecksTravelWithTheirRecordsAndCatchEveryFlippedBit) {
+  platform::headless::MemoryPrefs prefs;
+  const std::string record = "t2-p-0,m-p-9,o-p-1,m-p-21,o-p-2,o-r-9";
+  PushRecordIntoSlots(prefs, record);
+  PushRecordIntoSlots(prefs, "m-p-3");
+  EXPECT_EQ(prefs.GetString("Record2"), record);
+  EXPECT_EQ(prefs.GetString("RecordCheck2"), RecordCheck(record));
+  EXPECT_FALSE(ReadRecordSlot(prefs, 2).damaged);
+  EXPECT_FALSE(ReadRecordSlot(prefs, 3).damaged) << "an empty slot";
+
+  for (const char* key : {"Record2", "RecordCheck2"}) {
+    const std::string stored = prefs.GetString(key);
+    for (std::size_t at = 0; at < stored.size(); ++at) {
+      for (int bit = 0; bit < 8; ++bit) {
+        std::string altered = stored;
+        altered[at] = char(altered[at] ^ (1 << bit));
+        prefs.SetString(key, altered);
+        EXPECT_TRUE(ReadRecordSlot(prefs, 2).damaged) << key << " byte " << at << " bit " << bit;
+      }
+    }
+    prefs.SetString(key, stored);
+  }
+  // A damaged record stays damaged as it moves down, instead of getting a fresh check.
+  prefs.SetString("Record2", "t2-p-0,m-p-9,o-p-1,m-p-21,o-p-2,o-r-8");
+  PushRecordIntoSlots(prefs, "m-p-4");
+  EXPECT_TRUE(ReadRecordSlot(prefs, 3).damaged);
+  EXPECT_FALSE(ReadRecordSlot(prefs, 1).damaged);
+}
+
+TEST(RecordSlots, RecordStoredWithoutACheck_ReadAsItIs) {
+  platform::headless::MemoryPrefs prefs;
+  prefs.SetString("Record1", "m-p-3");
+  StoredRecord stored = ReadRecordSlot(prefs, 1);
+  EXPECT_EQ(stored.text, "m-p-3");
+  EXPECT_FALSE(stored.damaged);
+}
+
 struct ParseCase {
   const char* text;
   std::size_t tokens;

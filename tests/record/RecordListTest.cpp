@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Gui/InformationManager.h"
+#include "Play/GameRecord.h"
 #include "Play/PlaySceneManager.h"
 #include "record/RecordScreen.h"
 
@@ -142,6 +143,27 @@ TEST(RecordScene, ChoosingAnEntry_OpensThatSlotsReplayWithAClick) {
   EXPECT_EQ(state["actions"], 2);
   EXPECT_TRUE(screen.manager().playPanel->ActiveInHierarchy());
   EXPECT_TRUE(screen.manager().boardBackground->ActiveInHierarchy());
+}
+
+// A stored game whose check fails is listed as damaged, and choosing it opens no replay.
+TEST(RecordScene, DamagedRecord_ListedAsDamagedAndNeverReplayed) {
+  RecordScreen screen;
+  PushRecordIntoSlots(screen.device.prefs, "m-p-0,o-p-5,m-p-6");
+  PushRecordIntoSlots(screen.device.prefs, "o-p-1");
+  screen.device.prefs.SetString("Record2", "m-p-0,o-p-5,m-p-7");
+  screen.Open();
+  platform::Node& entry = *screen.app().Find("RecordButton2");
+  EXPECT_TRUE(entry.ActiveInHierarchy());
+  EXPECT_EQ(entry.Child("Caption")->text->content, "Damaged record");
+  EXPECT_EQ(entry.Child("Detail")->text->content, "It cannot be replayed");
+  EXPECT_FALSE(entry.Child("Miniature")->ActiveInHierarchy());
+  EXPECT_FALSE(entry.button->interactable);
+  EXPECT_EQ(screen.app().Find("RecordButton1")->Child("Caption")->text->content, "1 move");
+
+  screen.device.Tap(screen.device.ScreenPointOf(entry));
+  screen.manager().ClickRecordButton(2);
+  EXPECT_TRUE(screen.State()["list"]);
+  EXPECT_FALSE(screen.manager().playPanel->ActiveInHierarchy());
 }
 
 TEST(RecordScene, BackKey_GoesUpOneLevel) {

@@ -1,6 +1,8 @@
 #include "Play/GameRecord.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "platform/Prefs.h"
@@ -39,13 +41,32 @@ bool TokenWellFormed(const RecordToken& token, bool first) {
 
 std::string RecordSlotKey(int slot) { return "Record" + std::to_string(slot); }
 
+std::string RecordCheckKey(int slot) { return "RecordCheck" + std::to_string(slot); }
+
+std::string RecordCheck(const std::string& record) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (unsigned char c : record) hash = (hash ^ c) * 0x100000001b3u;
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+  return digits;
+}
+
 void PushRecordIntoSlots(platform::Prefs& prefs, const std::string& record) {
   std::vector<std::pair<std::string, std::string>> slots;
   for (int n = kRecordSlotCount; n >= 2; --n) {
-    slots.emplace_back(RecordSlotKey(n), prefs.GetString(RecordSlotKey(n - 1)));
+    for (auto key : {RecordSlotKey, RecordCheckKey})
+      slots.emplace_back(key(n), prefs.GetString(key(n - 1)));
   }
   slots.emplace_back(RecordSlotKey(1), record);
+  slots.emplace_back(RecordCheckKey(1), RecordCheck(record));
   prefs.SetStrings(slots);
+}
+
+StoredRecord ReadRecordSlot(const platform::Prefs& prefs, int slot) {
+  StoredRecord stored{prefs.GetString(RecordSlotKey(slot))};
+  std::string check = prefs.GetString(RecordCheckKey(slot));
+  stored.damaged = !check.empty() && check != RecordCheck(stored.text);
+  return stored;
 }
 
 int ParsePointField(const std::string& field) {

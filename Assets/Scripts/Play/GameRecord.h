@@ -18,10 +18,26 @@ inline constexpr int kRecordSlotCount = 16;
 
 // "Record1" (newest) to "Record16" (oldest).
 std::string RecordSlotKey(int slot);
+// "RecordCheck1" to "RecordCheck16": the check of the record in that slot, kept beside it so
+// that the record's own text keeps its form.
+std::string RecordCheckKey(int slot);
+// The check written beside a record: 16 hexadecimal digits of its 64-bit FNV-1a hash, which
+// any change of a single byte alters.
+std::string RecordCheck(const std::string& record);
 
-// Pushes a record into slot 1, shifting every slot down one and dropping slot 16, in one
-// all-or-nothing write.
+// Pushes a record and its check into slot 1, shifting every slot and its check down one and
+// dropping slot 16, in one all-or-nothing write. A check moves as it was stored, so a record
+// damaged in the store stays known as damaged.
 void PushRecordIntoSlots(platform::Prefs& prefs, const std::string& record);
+
+struct StoredRecord {
+  std::string text;  // "" for an empty slot
+  // The check beside it does not fit the text: the store changed it since it was written.
+  bool damaged = false;
+};
+
+// The record in a slot. One stored before records carried a check is taken as it is.
+StoredRecord ReadRecordSlot(const platform::Prefs& prefs, int slot);
 
 using RecordToken = std::vector<std::string>;
 

@@ -38,12 +38,23 @@ void RecordButtonHandler::Start() {
   detail_ = &app().RequireBelow(node(), "Detail");
   miniature_ = &app().RequireBelow(node(), "Miniature");
   rbn = label.text ? ParseSlotNumber(label.text->content) : 0;
-  std::string record = app().prefs().GetString(RecordSlotKey(rbn));
-  if (record.empty()) {
+  StoredRecord stored = ReadRecordSlot(app().prefs(), rbn);
+  if (stored.text.empty()) {
     node().activeSelf = false;
     return;
   }
-  ShowSummary(record);
+  if (stored.damaged) {
+    ShowDamaged();
+    return;
+  }
+  ShowSummary(stored.text);
+}
+
+void RecordButtonHandler::ShowDamaged() {
+  SetText(*caption_, "Damaged record");
+  SetText(*detail_, "It cannot be replayed");
+  miniature_->activeSelf = false;
+  if (node().button) node().button->interactable = false;
 }
 
 void RecordButtonHandler::ShowSummary(const std::string& record) {

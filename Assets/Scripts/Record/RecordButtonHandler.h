@@ -2,7 +2,8 @@
 // One entry of the record list. Its label (the child "Text") holds the number of the slot it
 // stands for; the entry shows itself only while that slot holds a game, with what can be read
 // from it (the children "Miniature", "Caption" and "Detail": its final position, its number of
-// moves and who began), and a press opens the replay of that game.
+// moves and who began), and a press opens the replay of that game. A game whose stored check
+// fails is shown as damaged and cannot be chosen.
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -28,6 +29,7 @@ class RecordButtonHandler : public platform::Behaviour {
 
  private:
   void ShowSummary(const std::string& record);
+  void ShowDamaged();
 
   platform::Node* caption_ = nullptr;
   platform::Node* detail_ = nullptr;

@@ -62,12 +62,13 @@ void RecordSceneManager::InitBoardsAndBlocks() {
 }
 
 void RecordSceneManager::ClickRecordButton(int pRbn) {
-  // A replay only ever starts from the list.
-  if (!recordPanel->activeSelf) return;
+  // A replay only ever starts from the list, and never from a damaged record.
+  StoredRecord stored = ReadRecordSlot(app().prefs(), pRbn);
+  if (!recordPanel->activeSelf || stored.damaged) return;
   boardBackground->activeSelf = true;
   app().tweens().FadeIn(*playPanel);
   recordPanel->activeSelf = false;
-  SetUpReplay(app().prefs().GetString(RecordSlotKey(pRbn)));
+  SetUpReplay(stored.text);
 }
 
 void RecordSceneManager::SetUpReplay(const std::string& record) {
