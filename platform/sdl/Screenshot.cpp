@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/sdl/FileWrite.h"
+
 namespace platform::sdl {
 
 namespace fs = std::filesystem;
@@ -27,6 +29,27 @@ bool MayMakeFolder(const fs::path& folder, const fs::path& workingDirectory) {
   if (error) return false;
   fs::path resolved = fs::weakly_canonical(base / folder, error);
   return !error && Below(resolved, base);
+}
+
+// The PNG is made in memory, so that writing it to the file is one step that can be checked.
+std::string EncodePng(SDL_Surface* surface) {
+  std::string bytes;
+  std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)> out(SDL_AllocRW(), SDL_FreeRW);
+  if (!out) throw std::runtime_error(std::string("screenshot: ") + SDL_GetError());
+  out->hidden.unknown.data1 = &bytes;
+  out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(rw->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  out->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
+    auto size = Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+    return offset == 0 && whence != RW_SEEK_SET ? size : -1;
+  };
+  if (IMG_SavePNG_RW(surface, out.get(), 0) != 0) {
+    throw std::runtime_error(std::string("screenshot: ") + IMG_GetError());
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -60,9 +83,10 @@ void SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
                                        surface->pitch) != 0) {
     throw std::runtime_error(std::string("screenshot: ") + SDL_GetError());
   }
+  std::string png = EncodePng(surface.get());
   MakeScreenshotFolder(path, std::filesystem::current_path());
-  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-    throw std::runtime_error("screenshot " + path + ": " + IMG_GetError());
+  if (std::string failure = WriteWholeFile(path, png); !failure.empty()) {
+    throw std::runtime_error("screenshot " + path + ": " + failure);
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "platform/sdl/AdGeometry.h"
+#include "platform/sdl/FileWrite.h"
 #include "platform/sdl/OverlayPictures.h"
 
 namespace platform::sdl {
@@ -73,10 +75,13 @@ void SimulatedConsent::Answer(bool consent) {
   pending_.push_back({now_, {ConsentEvent::Kind::kFormDismissed, ""}});
 }
 
-void SimulatedConsent::Save() const {
+void SimulatedConsent::Save() {
   nlohmann::json stored = {{"answered", true}, {"personalised", *personalised_}};
-  std::ofstream file(storeFile_, std::ios::trunc);
-  file << stored.dump() << '\n';
+  std::string failure = ReplaceFile(storeFile_, stored.dump() + "\n");
+  if (failure.empty()) return;
+  problem_ = "consent: the answer could not be kept in " + storeFile_ + " (" + failure +
+             "); it holds for this run, and the form is shown again on the next";
+  std::cerr << "morris: " << problem_ << "\n";
 }
 
 std::optional<ConsentEvent> SimulatedConsent::Receive() {

@@ -35,6 +35,8 @@ class SimulatedConsent : public ConsentService, public ScreenOverlay {
   // The player's choice on the shown form, as its buttons make it.
   void Answer(bool consent);
   std::optional<bool> personalised() const { return personalised_; }
+  // Why the answer could not be kept for the next run (also said on stderr); empty when it was.
+  const std::string& problem() const { return problem_; }
 
   // The next information updates answer with this error; empty for none.
   std::string infoError;
@@ -49,7 +51,8 @@ class SimulatedConsent : public ConsentService, public ScreenOverlay {
     ConsentEvent event;
   };
 
-  void Save() const;
+  // Keeps the answer in its file in one step: the old file or the new one, never a part.
+  void Save();
 
   std::string storeFile_;
   double infoSeconds_;
@@ -58,6 +61,7 @@ class SimulatedConsent : public ConsentService, public ScreenOverlay {
   bool formShown_ = false;
   int pressed_ = 0;  // the choice a press started on: 1 consent, -1 decline
   std::deque<Pending> pending_;
+  std::string problem_;
 };
 
 }  // namespace platform::sdl

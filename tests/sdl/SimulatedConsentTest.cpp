@@ -2,9 +2,11 @@
 // shows until the player picks a choice, and the answer outlives the service in its own file.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "FillingDisk.h"
 #include "platform/sdl/SimulatedConsent.h"
 
 namespace platform::sdl {
@@ -83,6 +85,27 @@ TEST_F(SimulatedConsentTest, EitherAnswerIsKeptInItsFileAndTheFormIsNotShownAgai
     ASSERT_TRUE(event);
     EXPECT_EQ(event->kind, Kind::kFormDismissed);
   }
+}
+
+// A disk too full for the answer: the run goes on with it, says so, and leaves no file, so the
+// next run asks again rather than reading half an answer.
+TEST_F(SimulatedConsentTest, AnswerThatCannotBeKept_SaidAndNoPartFileLeft) {
+  // The child's stderr would be a file too, under the same limit, so only the problem is read.
+  std::string problem = OnAFillingDisk(
+      [&] {
+        SimulatedConsent consent(Store());
+        consent.LoadAndShowFormIfRequired();
+        consent.Answer(true);
+        return (consent.CanRequestAds() ? "" : "lost for this run ") + consent.problem();
+      },
+      10);
+  EXPECT_EQ(problem, "consent: the answer could not be kept in " + Store() + " (" +
+                         std::strerror(EFBIG) +
+                         "); it holds for this run, and the form is shown again on the next");
+  EXPECT_TRUE(std::filesystem::is_empty(directory_));
+  SimulatedConsent next(Store());
+  next.LoadAndShowFormIfRequired();
+  EXPECT_TRUE(next.FormShown());
 }
 
 TEST_F(SimulatedConsentTest, ADamagedStoreAsksAgain) {

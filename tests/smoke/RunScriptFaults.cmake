@@ -26,6 +26,8 @@ if(NOT EXISTS "${WORK}/inside/made/below/c.png")
   message(FATAL_ERROR "a screenshot did not make its folder inside the working directory")
 endif()
 expect_script(2 "script line 1: screenshot made: " "screenshot made\n")
+# A picture that cannot be written whole fails the script.
+expect_script(2 "script line 1: screenshot /dev/full: No space left on device" "screenshot /dev/full\n")
 expect_script(2 "script line 1: call needs the play screen to be open" "call MoveBlock 3 4\n")
 # The board operations are checked in the window as in morris-cli.
 expect_script(2 "script line 5: call there is no stone of the other side on point 5"
