@@ -84,6 +84,7 @@ Game::Game(const GameOptions& options)
       window_(kTitle, options.width, options.height),
       renderer_(window_.renderer(), AssetPath("Art"), FontDirectory()),
       loop_(window_, renderer_, system_, audio_, app_, {&ads_, &consent_}) {
+  window_.SetMinimumSize(kSmallestWindowSide, kSmallestWindowSide);
   app_.LoadScreen(kFirstScreen);
 }
 

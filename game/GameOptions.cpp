@@ -17,6 +17,12 @@ GameOptions ParseGameOptions(int argc, const char* const* argv) {
   }
   if (line.Has("size")) {
     auto size = automation::ParseScreenSize(line.String("size", ""), "--size");
+    if (size.width < kSmallestWindowSide || size.height < kSmallestWindowSide) {
+      std::string smallest = std::to_string(kSmallestWindowSide);
+      throw UsageError("--size: a window smaller than " + smallest + "x" + smallest +
+                       " has its board's points too close together to be hit; got " +
+                       line.String("size", ""));
+    }
     options.width = size.width;
     options.height = size.height;
   }

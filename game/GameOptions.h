@@ -2,7 +2,8 @@
 // The game's command line, which only automation uses:
 //   --script FILE   play FILE (the automation script language), then quit
 //   --data DIR      keep the preference store in DIR instead of the user's data folder
-//   --size WxH      the window's size in window units (default 540x1200)
+//   --size WxH      the window's size in window units (default 540x1200, each side at least
+//                   kSmallestWindowSide)
 //   --seed S        draw from a seeded random source, so a script meets the same game every run
 //   --server URL    the room server (ws:// or wss://) instead of the one in the settings
 //   --dead-link S   the link is dead after S seconds without a sign of the server (the
@@ -18,6 +19,10 @@
 namespace game {
 
 using automation::UsageError;
+
+// Below this, in either direction, a point's neighbours lie closer than a finger must move to
+// start a drag, and the board cannot be played reliably.
+inline constexpr int kSmallestWindowSide = 160;
 
 struct GameOptions {
   std::string script;

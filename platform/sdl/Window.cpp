@@ -27,6 +27,10 @@ Window::~Window() {
   SDL_DestroyWindow(window_);
 }
 
+void Window::SetMinimumSize(int width, int height) {
+  SDL_SetWindowMinimumSize(window_, width, height);
+}
+
 void Window::OutputSize(int& width, int& height) const {
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
     SDL_GetWindowSize(window_, &width, &height);

@@ -23,6 +23,8 @@ class Window {
   void OutputSize(int& width, int& height) const;
   // Output pixels per window unit on each axis (2 on a typical high-DPI display).
   Vec2 PixelScale() const;
+  // The player cannot make the window smaller than this.
+  void SetMinimumSize(int width, int height);
   void Present();
 
  private:

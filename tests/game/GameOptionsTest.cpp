@@ -43,6 +43,10 @@ TEST(GameOptions, Faulty_RefusedWithUsageErrorSayingWhy) {
       {{"--size", "5x5x5"}, "--size height: \"5x5\""},
       {{"--size", "4294968376x1200"}, "--size width: \"4294968376\""},
       {{"--size", "540x4294968496"}, "--size height: \"4294968496\""},
+      {{"--size", "100x222"},
+       "--size: a window smaller than 160x160 has its board's points too close together to be "
+       "hit; got 100x222"},
+      {{"--size", "540x159"}, "--size: a window smaller than 160x160"},
       {{"--script"}, "option --script needs a value"},
       {{"--colour", "red"}, "unknown option \"--colour\""},
       {{"--seed", "-1"}, "--seed: \"-1\" is not a whole number"},
