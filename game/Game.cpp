@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -118,7 +119,12 @@ void Game::PlayScript(std::vector<automation::Command> commands) {
   automation::ScriptRunner runner(
       std::move(commands),
       [&pendingShot](const automation::Command& command) { pendingShot = command; },
-      [this](const automation::Command& command) { return ActOnService(command); });
+      [this](const automation::Command& command) { return ActOnService(command); },
+      // What a window's script waits for may run in another process: real seconds.
+      [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+      });
   loop_.RunScripted([&runner](platform::App& app) { return runner.BeforeFrame(app); },
                     [&] {
                       if (!pendingShot) return;

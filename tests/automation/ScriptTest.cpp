@@ -141,7 +141,7 @@ TEST_F(ScriptRun, RuntimeFaultsNameTheirLine) {
        "line 1: \"Canvas3/ResultPanel/AgainButton\" is not shown"},
       {"screenshot shot.png", "line 1: screenshot needs the game window"},
       {"ad close", "line 1: ad needs the game window"},
-      {"until scene RecordScene", "line 1: still waiting after 60 s"},
+      {"until scene RecordScene", "line 1: still waiting after 60 s for scene RecordScene"},
       {"call ClickBoard 0\ncall ClickBoard 0", "line 2: call point 0 is not empty"},
       {"call MoveBlock 3 4", "line 1: call there is no stone of the side to act on point 3"},
       {"call ClickBoard 3\ncall MoveBlock 3 4",

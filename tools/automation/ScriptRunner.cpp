@@ -26,10 +26,15 @@ bool AllowedByTheRules(const std::string& operation, const morris::PlaySceneMana
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<Command> commands, Screenshot screenshot,
-                           ServiceAction services)
+                           ServiceAction services, PatienceClock patience)
     : commands_(std::move(commands)),
       screenshot_(std::move(screenshot)),
-      services_(std::move(services)) {}
+      services_(std::move(services)),
+      patience_(std::move(patience)) {}
+
+double ScriptRunner::Now(const platform::App& app) const {
+  return patience_ ? patience_() : app.time();
+}
 
 bool ScriptRunner::BeforeFrame(platform::App& app) {
   while (actions_.empty()) {
@@ -108,10 +113,14 @@ bool ScriptRunner::Holds(const Command& command, platform::App& app) {
 }
 
 void ScriptRunner::ExpandUntil(const Command& command, platform::App& app) {
-  double deadline = app.time() + kUntilSeconds;
-  actions_.push_back([command, deadline](platform::App& a) {
+  double deadline = Now(app) + kUntilSeconds;
+  std::string awaited;
+  for (const std::string& word : command.words) awaited += " " + word;
+  actions_.push_back([this, command, deadline, awaited](platform::App& a) {
     if (Holds(command, a)) return true;
-    if (a.time() > deadline) throw ScriptError(AtLine(command, "still waiting after 60 s"));
+    if (Now(a) > deadline) {
+      throw ScriptError(AtLine(command, "still waiting after 60 s for" + awaited));
+    }
     return false;
   });
 }
@@ -120,10 +129,10 @@ void ScriptRunner::ExpandService(const Command& command, platform::App& app) {
   if (!services_) throw ScriptError(AtLine(command, command.verb + " needs the game window"));
   // The view may come a few frames later (an advertisement shows when a game is left), so the
   // line waits for it as `until` does.
-  double deadline = app.time() + kUntilSeconds;
+  double deadline = Now(app) + kUntilSeconds;
   actions_.push_back([this, command, deadline](platform::App& a) {
     if (services_(command)) return true;
-    if (a.time() > deadline) throw ScriptError(AtLine(command, "nothing to act on after 60 s"));
+    if (Now(a) > deadline) throw ScriptError(AtLine(command, "nothing to act on after 60 s"));
     return false;
   });
 }

@@ -30,8 +30,13 @@ class ScriptRunner {
   // Does what an `ad` or `consent` line asks of the window's simulated services; false while
   // there is nothing to close or answer.
   using ServiceAction = std::function<bool(const Command& command)>;
+  // Seconds on the clock that `until` and the service lines give up by. Without one it is the
+  // game's clock, right where everything waited for runs in this process; a window waiting on
+  // another process (a second window, the room server) gives its real seconds, so its patience
+  // does not depend on how fast its own frames go.
+  using PatienceClock = std::function<double()>;
   explicit ScriptRunner(std::vector<Command> commands, Screenshot screenshot = {},
-                        ServiceAction services = {});
+                        ServiceAction services = {}, PatienceClock patience = {});
 
   // Feeds what comes before the next frame; false once the script is over.
   bool BeforeFrame(platform::App& app);
@@ -48,6 +53,7 @@ class ScriptRunner {
   void ExpandUntil(const Command& command, platform::App& app);
   void ExpandService(const Command& command, platform::App& app);
   static bool Holds(const Command& command, platform::App& app);
+  double Now(const platform::App& app) const;
   void QueueTap(platform::Vec2 pixel);
   platform::Vec2 OnScreen(const Command& command, platform::App& app, platform::Vec3 world) const;
   morris::PlaySceneManager& PlayScreen(const Command& command, platform::App& app) const;
@@ -57,6 +63,7 @@ class ScriptRunner {
   std::deque<Action> actions_;
   Screenshot screenshot_;
   ServiceAction services_;
+  PatienceClock patience_;
   std::optional<platform::Vec2> held_;  // where a held drag keeps its finger
 };
 
