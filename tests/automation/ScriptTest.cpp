@@ -158,6 +158,25 @@ TEST_F(ScriptRun, RuntimeFaultsNameTheirLine) {
   }
 }
 
+// A window waiting on another process gives its own clock: the game's seconds running out
+// faster (a fast window, a slow peer) do not end the wait; that clock's 60 s do.
+TEST_F(ScriptRun, UntilGivesUpByThePatienceClock) {
+  Open(morris::kOffline1vs1, {1});
+  double now = 0;
+  ScriptRunner runner(Parse("until scene RecordScene"), {}, {}, [&now] { return now; });
+  for (int frame = 0; frame < 120 * 60; ++frame) {
+    ASSERT_TRUE(runner.BeforeFrame(app()));
+    device().Frame();
+  }
+  now = 61;
+  try {
+    runner.BeforeFrame(app());
+    ADD_FAILURE() << "still waiting";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), "line 1: still waiting after 60 s for scene RecordScene");
+  }
+}
+
 // Online the colours come from the host's set-up call, so until then no board operation runs.
 TEST_F(ScriptRun, CallsCheckTheBoardInEveryMode) {
   const std::tuple<int, const char*, const char*> cases[] = {
