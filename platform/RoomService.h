@@ -26,6 +26,11 @@ struct RoomEvent {
     kPlayerEntered,
     kPlayerLeft,
     kLeftRoom,
+    // A link that dropped in a full room is being brought back; the seat is kept meanwhile.
+    kReconnecting,
+    kReconnected,
+    kOpponentAway,  // `code`: the seconds the other device has to come back
+    kOpponentBack,
   };
   Kind kind = Kind::kConnectedAndReady;
   DisconnectCause cause = DisconnectCause::kRequested;  // kDisconnected only

@@ -43,6 +43,56 @@ MemoryRoomServer::Room& MemoryRoomServer::NewRoom(std::string name, const RoomSe
   return room;
 }
 
+void MemoryRoomServer::Advance(double seconds) {
+  now_ += seconds;
+  for (MemoryRoomClient* client : std::vector<MemoryRoomClient*>(clients_)) {
+    if (!client->away_) continue;
+    if (client->away_->returnAt >= 0 && client->away_->returnAt <= now_ &&
+        now_ < client->away_->until) {
+      ComeBack(*client);
+    } else if (client->away_->until <= now_) {
+      GiveUp(*client);
+    }
+  }
+}
+
+void MemoryRoomServer::TellOthers(MemoryRoomClient& client, const RoomEvent& event) {
+  Room* room = FindRoom(client.roomId_);
+  if (!room) return;
+  for (MemoryRoomClient* other : room->players) {
+    if (other != &client) SendEvent(*other, event);
+  }
+}
+
+void MemoryRoomServer::GoAway(MemoryRoomClient& client, double returnAt) {
+  client.away_ = MemoryRoomClient::Away{now_ + window_, returnAt, {}};
+  client.notices_.push_back(RoomEvent::Of(Kind::kReconnecting));
+  RoomEvent away = RoomEvent::Of(Kind::kOpponentAway);
+  away.code = int(window_);
+  TellOthers(client, away);
+}
+
+void MemoryRoomServer::ComeBack(MemoryRoomClient& client) {
+  std::vector<RoomMessage> calls = std::move(client.away_->calls);
+  client.away_.reset();
+  client.notices_.push_back(RoomEvent::Of(Kind::kReconnected));
+  TellOthers(client, RoomEvent::Of(Kind::kOpponentBack));
+  Room* room = FindRoom(client.roomId_);
+  for (RoomMessage& call : calls) {
+    if (room) SendToRoom(*room, client, call.call.target, std::move(call));
+  }
+}
+
+// The window is over: the seat goes, and what waited for the device with it.
+void MemoryRoomServer::GiveUp(MemoryRoomClient& client) {
+  client.away_.reset();
+  client.arrivals_.clear();
+  Exit(client);
+  client.connected_ = false;
+  client.connecting_ = false;
+  client.notices_.push_back(RoomEvent::Disconnected(DisconnectCause::kConnectionLost));
+}
+
 void MemoryRoomServer::Enter(Room& room, MemoryRoomClient& client) {
   for (MemoryRoomClient* other : room.players) {
     SendEvent(*other, RoomEvent::Of(Kind::kPlayerEntered));
@@ -52,7 +102,10 @@ void MemoryRoomServer::Enter(Room& room, MemoryRoomClient& client) {
   client.loads_.Reset();
   SendEvent(client, RoomEvent::Of(Kind::kJoinedRoom));
   // As on the real server, both seats hear that the room is full, whoever arrived first.
-  if (room.players.size() > 1) SendEvent(client, RoomEvent::Of(Kind::kPlayerEntered));
+  if (room.players.size() > 1) {
+    room.full = true;
+    SendEvent(client, RoomEvent::Of(Kind::kPlayerEntered));
+  }
 }
 
 void MemoryRoomServer::Exit(MemoryRoomClient& client) {
@@ -67,8 +120,13 @@ void MemoryRoomServer::Exit(MemoryRoomClient& client) {
     std::erase_if(rooms_, [room](const auto& r) { return r.get() == room; });
 }
 
-void MemoryRoomServer::Drop(MemoryRoomClient& client) {
+void MemoryRoomServer::Drop(MemoryRoomClient& client) { Blip(client, -1); }
+
+void MemoryRoomServer::Blip(MemoryRoomClient& client, double seconds) {
   if (!client.connected_ && !client.connecting_) return;
+  if (client.away_) return;
+  Room* room = FindRoom(client.roomId_);
+  if (room && room->full) return GoAway(client, seconds < 0 ? -1 : now_ + seconds);
   Exit(client);
   client.connected_ = false;
   client.connecting_ = false;
@@ -125,6 +183,7 @@ void MemoryRoomClient::Connect(const std::string&) {
 
 void MemoryRoomClient::Disconnect() {
   if (!server_ || (!connected_ && !connecting_)) return;
+  away_.reset();
   server_->Exit(*this);
   connected_ = false;
   connecting_ = false;
@@ -180,6 +239,8 @@ void MemoryRoomClient::CloseRoom() {
 
 void MemoryRoomClient::LeaveRoom() {
   if (!InRoom()) return;
+  // No link to ask over: the leave is heard here, and the seat goes at once.
+  away_.reset();
   server_->Exit(*this);
   server_->SendEvent(*this, RoomEvent::Of(Kind::kLeftRoom));
 }
@@ -197,8 +258,9 @@ void MemoryRoomClient::SendCall(CallTarget target, const std::string& method,
                                 const CallArgs& args) {
   MemoryRoomServer::Room* room = server_ ? server_->FindRoom(roomId_) : nullptr;
   if (!room) return;
-  server_->SendToRoom(*room, *this, target,
-                      RoomMessage::Of(RemoteCall{method, args, false, target}));
+  RoomMessage call = RoomMessage::Of(RemoteCall{method, args, false, target});
+  if (away_) return away_->calls.push_back(std::move(call));
+  server_->SendToRoom(*room, *this, target, std::move(call));
 }
 
 bool MemoryRoomClient::Deliverable(const Arrival& arrival) {
@@ -216,6 +278,12 @@ void MemoryRoomClient::Note(const RoomEvent& event) {
 }
 
 std::optional<RoomMessage> MemoryRoomClient::Receive() {
+  if (!notices_.empty()) {
+    RoomEvent notice = std::move(notices_.front());
+    notices_.pop_front();
+    return RoomMessage::Of(std::move(notice));
+  }
+  if (away_) return std::nullopt;
   double now = server_ ? server_->now() : 0;
   while (!arrivals_.empty() && arrivals_.front().due <= now) {
     Arrival arrival = std::move(arrivals_.front());
@@ -228,6 +296,11 @@ std::optional<RoomMessage> MemoryRoomClient::Receive() {
 }
 
 std::optional<double> MemoryRoomClient::NextArrival() {
+  if (!notices_.empty()) return 0.0;
+  if (away_ && server_) {
+    double next = away_->returnAt >= 0 ? std::min(away_->returnAt, away_->until) : away_->until;
+    return std::max(0.0, next - server_->now());
+  }
   if (arrivals_.empty() || !server_) return std::nullopt;
   return std::max(0.0, arrivals_.front().due - server_->now());
 }

@@ -3,8 +3,10 @@
 // clock. It keeps the rules of a real room service: the creator is the host, random matchmaking
 // never finds a hidden room, a taken name fails creation, a missing, full or closed room fails
 // joining, a call to both devices comes back to its sender too, and everything a device receives
-// arrives in the order it was sent. Tests can drop a device, delay delivery and refuse
-// connections.
+// arrives in the order it was sent. Once both players have been in a room, a device whose link
+// drops keeps its seat for the reconnection window: what it is sent and what it sends wait, and
+// arrive in order and once when it is back. Tests can drop a device (for good or for a while),
+// delay delivery and refuse connections.
 #include <deque>
 #include <memory>
 #include <string>
@@ -38,8 +40,10 @@ class MemoryRoomServer {
   MemoryRoomServer& operator=(const MemoryRoomServer&) = delete;
   ~MemoryRoomServer();
 
-  // The shared clock by which deliveries fall due.
-  void Advance(double seconds) { now_ += seconds; }
+  static constexpr double kWindowSeconds = 20;
+
+  // The shared clock by which deliveries, returns and reconnection windows fall due.
+  void Advance(double seconds);
   double now() const { return now_; }
 
   // Faults: everything sent from now on arrives `seconds` later (never overtaking what was sent
@@ -47,6 +51,9 @@ class MemoryRoomServer {
   void SetDelay(double seconds) { delay_ = seconds; }
   void RefuseConnections(bool refuse) { refuse_ = refuse; }
   void Drop(MemoryRoomClient& client);
+  // The device's link is cut and comes back after `seconds` (a drop if it is not in a full room).
+  void Blip(MemoryRoomClient& client, double seconds);
+  void SetWindow(double seconds) { window_ = seconds; }
 
   std::vector<RoomView> Rooms() const;
 
@@ -59,6 +66,7 @@ class MemoryRoomServer {
     bool open = true;
     std::vector<MemoryRoomClient*> players;
     MemoryRoomClient* host = nullptr;
+    bool full = false;  // both players have been in it
   };
 
   void Attach(MemoryRoomClient& client) { clients_.push_back(&client); }
@@ -74,9 +82,14 @@ class MemoryRoomServer {
   void SendEvent(MemoryRoomClient& to, RoomEvent event) {
     Send(to, RoomMessage::Of(std::move(event)));
   }
+  void TellOthers(MemoryRoomClient& client, const RoomEvent& event);
+  void GoAway(MemoryRoomClient& client, double returnAt);
+  void ComeBack(MemoryRoomClient& client);
+  void GiveUp(MemoryRoomClient& client);
 
   double now_ = 0;
   double delay_ = 0;
+  double window_ = kWindowSeconds;
   bool refuse_ = false;
   int nextRoomId_ = 1;
   std::vector<std::unique_ptr<Room>> rooms_;
@@ -122,8 +135,18 @@ class MemoryRoomClient : public RoomService {
   void Note(const RoomEvent& event);
   bool Deliverable(const Arrival& arrival);
 
+  // While the link is down: when the seat is given up, when the link comes back (never when
+  // negative), and the calls this device made meanwhile.
+  struct Away {
+    double until = 0;
+    double returnAt = -1;
+    std::vector<RoomMessage> calls;
+  };
+
   MemoryRoomServer* server_;
   std::string name_;
+  std::optional<Away> away_;
+  std::deque<RoomEvent> notices_;  // about this device's own link, heard even while it is down
   bool connecting_ = false;
   bool connected_ = false;
   bool screenSync_ = false;

@@ -85,11 +85,13 @@ class HeaderReader {
 ServerFrame DecodeJoined(const std::string& bytes) {
   HeaderReader reader(bytes);
   auto tokenLength = reader.Unsigned(1);
-  if (!tokenLength || !reader.Bytes(std::size_t(*tokenLength))) return {};
+  auto token = tokenLength ? reader.Bytes(std::size_t(*tokenLength)) : std::nullopt;
+  if (!token) return {};
   auto serializerLength = reader.Unsigned(1);
   if (!serializerLength || !reader.Bytes(std::size_t(*serializerLength))) return {};
   ServerFrame frame;
   frame.kind = ServerFrame::Kind::kJoined;
+  frame.token = std::move(*token);
   return frame;
 }
 

@@ -29,6 +29,7 @@ struct ServerFrame {
   Kind kind = Kind::kUnknown;
   std::string type;        // kMessage
   nlohmann::json payload;  // kMessage: null when there is none
+  std::string token;       // kJoined: the reconnection token, new at every join
   int errorCode = 0;       // kError
   std::string errorText;   // kError
 };

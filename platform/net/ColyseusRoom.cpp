@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 namespace platform::net {
 
@@ -45,10 +46,18 @@ int IntOf(const CallArg& arg) {
 
 }  // namespace
 
-ColyseusRoom::ColyseusRoom(std::unique_ptr<Transport> transport, std::string serverUrl)
+ColyseusRoom::Clock ColyseusRoom::SteadyClock() {
+  return [] {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+  };
+}
+
+ColyseusRoom::ColyseusRoom(std::unique_ptr<Transport> transport, std::string serverUrl, Clock clock)
     : transport_(std::move(transport)),
       socketBase_(WithoutTrailingSlash(std::move(serverUrl))),
-      httpBase_(HttpBaseOf(socketBase_)) {}
+      httpBase_(HttpBaseOf(socketBase_)),
+      clock_(std::move(clock)) {}
 
 void ColyseusRoom::Connect(const std::string& gameVersion) {
   if (state_ != State::kOffline) return;
@@ -88,6 +97,12 @@ void ColyseusRoom::CloseRoom() {
 }
 
 void ColyseusRoom::LeaveRoom() {
+  if (state_ == State::kReconnecting) {
+    // No link to ask over: the seat goes when its window is over.
+    transport_->Close();
+    state_ = State::kReady;
+    return Push(RoomEvent::Of(Kind::kLeftRoom));
+  }
   if (!InRoom()) return;
   state_ = State::kLeaving;
   transport_->Send(LeaveRequest());
@@ -98,11 +113,19 @@ void ColyseusRoom::LoadScreenSynced(const std::string& screen) {
   if (IsHost()) Send("load", {{"screen", screen}});
 }
 
+// Numbered and kept, so a call the server never took is sent again after a drop; while the
+// link is down it only waits.
 void ColyseusRoom::SendCall(CallTarget target, const std::string& method, const CallArgs& args) {
   if (!InRoom()) return;
   json values = json::array();
   for (const CallArg& arg : args) values.push_back(IntOf(arg));
-  Send("call", {{"m", method}, {"t", target == CallTarget::kAll ? "all" : "other"}, {"a", values}});
+  int number = sent_.Next();
+  std::string frame = RoomData("call", {{"m", method},
+                                        {"t", target == CallTarget::kAll ? "all" : "other"},
+                                        {"a", values},
+                                        {"c", number}});
+  if (state_ == State::kInRoom) transport_->Send(frame);
+  sent_.Keep(number, std::move(frame));
 }
 
 void ColyseusRoom::Send(const std::string& type, const json& payload) {
@@ -111,6 +134,7 @@ void ColyseusRoom::Send(const std::string& type, const json& payload) {
 
 void ColyseusRoom::PumpTransport() {
   while (std::optional<TransportEvent> event = transport_->Poll()) Handle(*event);
+  if (state_ == State::kReconnecting) TryRejoin();
 }
 
 std::optional<RoomMessage> ColyseusRoom::Receive() {
@@ -137,7 +161,9 @@ void ColyseusRoom::Handle(const TransportEvent& event) {
       OnHttpReply(event);
       break;
     case TransportEvent::Kind::kHttpFailed:
-      if (state_ == State::kProbing) {
+      if (state_ == State::kReconnecting) {
+        RejoinFailed();
+      } else if (state_ == State::kProbing) {
         state_ = State::kOffline;
         Push(RoomEvent::Disconnected(DisconnectCause::kRefused));
       } else if (state_ == State::kMatching) {
@@ -156,6 +182,7 @@ void ColyseusRoom::Handle(const TransportEvent& event) {
 }
 
 void ColyseusRoom::OnHttpReply(const TransportEvent& event) {
+  if (state_ == State::kReconnecting) return OnRejoinReply(event);
   if (state_ == State::kProbing) {
     bool up = event.status == kHttpOk;
     state_ = up ? State::kReady : State::kOffline;
@@ -181,22 +208,25 @@ void ColyseusRoom::OnSeatReserved(const json& reply) {
       !IsId(room.value("processId", json()))) {
     return FailRequest(0, "the seat reservation is incomplete");
   }
-  std::string base = socketBase_;
+  room_ = Seat{socketBase_, room["processId"], room["roomId"], reply["sessionId"]};
   if (room.contains("publicAddress") && room["publicAddress"].is_string()) {
     std::string scheme = socketBase_.substr(0, socketBase_.find("://") + 3);
-    base = scheme + room["publicAddress"].get<std::string>();
+    room_.base = scheme + room["publicAddress"].get<std::string>();
   }
   state_ = State::kJoining;
-  transport_->Open(base + "/" + room["processId"].get<std::string>() + "/" +
-                   room["roomId"].get<std::string>() +
-                   "?sessionId=" + reply["sessionId"].get<std::string>());
+  OpenSocket("");
+}
+
+void ColyseusRoom::OpenSocket(const std::string& query) {
+  transport_->Open(room_.base + "/" + room_.processId + "/" + room_.roomId +
+                   "?sessionId=" + room_.sessionId + query);
 }
 
 void ColyseusRoom::OnFrame(const std::string& bytes) {
   ServerFrame frame = DecodeServerFrame(bytes);
   switch (frame.kind) {
     case ServerFrame::Kind::kJoined:
-      if (state_ == State::kJoining) transport_->Send(JoinAcknowledgement());
+      OnJoined(frame);
       break;
     case ServerFrame::Kind::kError:
       if (state_ == State::kJoining) FailRequest(frame.errorCode, frame.errorText);
@@ -209,21 +239,46 @@ void ColyseusRoom::OnFrame(const std::string& bytes) {
   }
 }
 
+void ColyseusRoom::OnJoined(const ServerFrame& frame) {
+  if (state_ != State::kJoining && !(state_ == State::kReconnecting && attempting_)) return;
+  room_.token = frame.token;
+  transport_->Send(JoinAcknowledgement());
+  if (state_ == State::kReconnecting) OnRejoined();
+}
+
+void ColyseusRoom::OnSeat(const json& p) {
+  seat_ = p.value("seat", -1);
+  host_ = seat_ == kHostSeat;
+  const json window = p.value("window", json(0));
+  room_.windowSeconds = window.is_number() ? window.get<double>() : 0;
+  room_.full = false;
+  shutdownNotice_ = false;
+  loads_.Reset();
+  arrivals_.Reset();
+  sent_.Reset();
+  state_ = State::kInRoom;
+  if (host_) Push(RoomEvent::Of(Kind::kRoomCreated));
+  Push(RoomEvent::Of(Kind::kJoinedRoom));
+}
+
 void ColyseusRoom::OnMessage(const ServerFrame& frame) {
   const json& p = frame.payload;
-  if (frame.type == "seat" && state_ == State::kJoining && p.is_object()) {
-    seat_ = p.value("seat", -1);
-    host_ = seat_ == kHostSeat;
-    shutdownNotice_ = false;
-    loads_.Reset();
-    state_ = State::kInRoom;
-    if (host_) Push(RoomEvent::Of(Kind::kRoomCreated));
-    Push(RoomEvent::Of(Kind::kJoinedRoom));
-    return;
-  }
+  if (frame.type == "seat" && state_ == State::kJoining && p.is_object()) return OnSeat(p);
   if (state_ != State::kInRoom || !(p.is_object() || frame.type == "shutdown")) return;
+  const json number = p.is_object() ? p.value("q", json(0)) : json(0);
+  const int q = number.is_number_integer() ? number.get<int>() : 0;
   if (frame.type == "entered") {
+    room_.full = true;
     Push(RoomEvent::Of(Kind::kPlayerEntered));
+  } else if (frame.type == "away") {
+    const json seconds = p.value("seconds", json(0));
+    RoomEvent away = RoomEvent::Of(Kind::kOpponentAway);
+    away.code = seconds.is_number_integer() ? seconds.get<int>() : 0;
+    Push(std::move(away));
+  } else if (frame.type == "back") {
+    Push(RoomEvent::Of(Kind::kOpponentBack));
+  } else if (frame.type == "resumed") {
+    OnResumed(p);
   } else if (frame.type == "left") {
     Push(RoomEvent::Of(Kind::kPlayerLeft));
   } else if (frame.type == "shutdown") {
@@ -235,9 +290,17 @@ void ColyseusRoom::OnMessage(const ServerFrame& frame) {
                     p.value("seat", -1) == seat_,
                     p.value("t", "") == "all" ? CallTarget::kAll : CallTarget::kOther};
     for (const json& v : p["a"]) call.args.push_back(v.is_number_integer() ? v.get<int>() : -1);
-    inbox_.push_back({RoomMessage::Of(std::move(call))});
+    OnNumbered(q, {RoomMessage::Of(std::move(call))});
   } else if (frame.type == "load" && p.value("screen", json()).is_string()) {
-    inbox_.push_back({RoomMessage::LoadScreen(p["screen"]), p.value("n", 0)});
+    OnNumbered(q, {RoomMessage::LoadScreen(p["screen"]), p.value("n", 0)});
+  }
+}
+
+// In order and once; a server that numbers nothing is taken as it comes.
+void ColyseusRoom::OnNumbered(int number, Pending pending) {
+  if (number <= 0) return inbox_.push_back(std::move(pending));
+  for (Pending& ready : arrivals_.Take(number, std::move(pending))) {
+    inbox_.push_back(std::move(ready));
   }
 }
 
@@ -251,7 +314,12 @@ void ColyseusRoom::OnSocketClosed() {
       FailRequest(0, "the room closed before it could be joined");
       break;
     case State::kInRoom:
-      Lose(shutdownNotice_ ? DisconnectCause::kServerClosed : DisconnectCause::kConnectionLost);
+      if (shutdownNotice_) return Lose(DisconnectCause::kServerClosed);
+      if (room_.full && room_.windowSeconds > 0) return BeginRejoin();
+      Lose(DisconnectCause::kConnectionLost);
+      break;
+    case State::kReconnecting:
+      RejoinFailed();
       break;
     default:
       break;

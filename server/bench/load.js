@@ -2,7 +2,11 @@
 // game turn by turn, against one real server process; then a bare WebSocket echo server with as
 // many connections and the same frames, as the floor the relay's round trip can be judged against.
 //
-//   node bench/load.js [--rooms N] [--batch N] [--seed S] [--spread MS] [--think MS]
+//   node bench/load.js [--rooms N] [--batch N] [--seed S] [--spread MS] [--think MS] [--drop-share PERCENT]
+//
+// --drop-share is the share of players whose link is cut once in mid-game (default 0); each comes
+// back after a second or so through the server's reconnection, says what it applied and sends
+// again what the server never took, so its game must still end with records that mirror.
 //
 // --think is how long a player takes over each move once it is its turn (default 250 ms, a quick
 // player), so the round trips show latency rather than queueing; --think 0 plays each move as soon
@@ -14,10 +18,11 @@ import WebSocket from "ws";
 import { cpuMs, freePort, rssKiB, startNode, stop } from "./children.js";
 import { expectedRecord, mirrored, readGame, token } from "./game-script.js";
 import { Pacer } from "./pacer.js";
-import { encodeMessage, matchmake, RoomConnection } from "./wire.js";
+import { encodeMessage, matchmake, reconnect, RoomConnection } from "./wire.js";
 import { DEFAULT_LIMITS } from "../src/settings.js";
 
-const USAGE = "usage: node bench/load.js [--rooms N] [--batch N] [--seed S] [--spread MS] [--think MS]";
+const USAGE =
+  "usage: node bench/load.js [--rooms N] [--batch N] [--seed S] [--spread MS] [--think MS] [--drop-share PERCENT]";
 const SERVER_MAIN = new URL("../src/main.js", import.meta.url).pathname;
 const ECHO_MAIN = new URL("./echo-server.js", import.meta.url).pathname;
 const STALL_MS = 30_000; // no move anywhere for this long: the rest is given up
@@ -26,13 +31,15 @@ const RSS_EVERY_MS = 100;
 // A third below the server's limit, so delays on the way can't bunch a client's frames over it.
 const FRAMES_PER_SECOND = Math.floor((DEFAULT_LIMITS.maxRate * 2) / 3);
 const SCREEN = "PlayScene";
+const AWAY_MS = [500, 1500]; // how long a cut link stays down
 
 function parseOptions(argv) {
-  const options = { rooms: 1000, batch: 100, seed: 1, spread: 1000, think: 250 };
+  const options = { rooms: 1000, batch: 100, seed: 1, spread: 1000, think: 250, dropShare: 0 };
   for (let i = 0; i < argv.length; i += 2) {
-    const key = argv[i]?.replace(/^--/, "");
+    const key = argv[i]?.replace(/^--/, "").replace(/-(.)/g, (_, c) => c.toUpperCase());
     const value = Number(argv[i + 1]);
-    if (!Object.hasOwn(options, key) || !Number.isSafeInteger(value) || value < (key === "spread" || key === "think" ? 0 : 1)) {
+    if (!Object.hasOwn(options, key) || !Number.isSafeInteger(value) || value < (["spread", "think", "dropShare"].includes(key) ? 0 : 1) ||
+      (key === "dropShare" && value > 100)) {
       console.error(USAGE);
       process.exit(2);
     }
@@ -84,12 +91,11 @@ async function settle(check, lastProgress) {
 
 // ---- the rooms -------------------------------------------------------------------------------
 
-// Frames every client of every room sends, encoded once.
+// Frames encoded once: the moves for the echo baseline and the host's screen load.
 function gameFrames(actions) {
   return {
     actions: actions.map((x) => encodeMessage("call", { m: x.m, t: "all", a: x.a })),
     load: encodeMessage("load", { screen: SCREEN }),
-    call: (m, a = []) => encodeMessage("call", { m, t: "other", a }),
   };
 }
 
@@ -106,6 +112,10 @@ class Player {
     this.sentAt = new Float64Array(bench.actions.length);
     this.pacer = new Pacer(FRAMES_PER_SECOND);
     this.closed = false;
+    this.applied = 0; // the newest number of what the server sent this seat
+    this.sent = 0; // the newest number of this player's own calls
+    this.unconfirmed = []; // {c, frame} of calls the server may not have taken
+    this.dropAt = undefined; // the record's length at which the link is cut
   }
 
   async join(reservation) {
@@ -116,8 +126,19 @@ class Player {
       seated = resolve;
       this.failJoin = reject;
     });
+    this.connect(reservation, seated);
+    return seatedNow;
+  }
+
+  connect(reservation, seated, token) {
     this.connection = new RoomConnection(this.bench.wsBase, reservation, {
       beforeSend: () => this.pacer.note(),
+      onJoined: () => {
+        if (token === undefined) return;
+        this.closed = false;
+        this.bench.returned++;
+        this.connection.send(encodeMessage("resume", { q: this.applied }));
+      },
       onMessage: (type, payload) => {
         if (type === "seat") {
           this.seat = payload.seat;
@@ -133,8 +154,30 @@ class Player {
         this.pacer.cancel();
         this.failJoin(new Error(`socket closed (${code}) before the seat`));
       },
-    });
-    return seatedNow;
+    }, token);
+  }
+
+  // The link is cut without a leave, and comes back a moment later.
+  cut() {
+    this.bench.cuts++;
+    const { token } = this.connection;
+    this.connection.ws.terminate();
+    const away = AWAY_MS[0] + Math.floor(this.bench.random() * (AWAY_MS[1] - AWAY_MS[0]));
+    setTimeout(async () => {
+      try {
+        this.connect(await reconnect(this.bench.httpBase, this.room.id, token), undefined, token);
+      } catch (e) {
+        console.error(`could not come back: ${e.message}`);
+      }
+    }, away);
+  }
+
+  // A call numbered and kept until the server says it took it.
+  numbered(m, t, a) {
+    const c = ++this.sent;
+    const frame = encodeMessage("call", { m, t, a, c });
+    this.unconfirmed.push({ c, frame });
+    return frame;
   }
 
   get host() {
@@ -151,14 +194,15 @@ class Player {
     });
   }
 
-  sendCall(m, a) {
+  sendCall(m, a = []) {
     this.bench.callsSent++;
-    this.sendFrame(this.bench.frames.call(m, a));
+    this.sendFrame(this.numbered(m, "other", a));
   }
 
   sendAction(i) {
     this.bench.callsSent++;
-    const frame = this.bench.frames.actions[i];
+    const { m, a } = this.bench.actions[i];
+    const frame = this.numbered(m, "all", a);
     const send = () => this.pacer.run(() => {
       if (this.closed) return;
       this.sentAt[i] = performance.now();
@@ -188,6 +232,15 @@ class Player {
 
   receive(type, payload) {
     const { actions } = this.bench;
+    if (type === "resumed") {
+      this.unconfirmed = this.unconfirmed.filter((u) => u.c > payload.c);
+      for (const { frame } of this.unconfirmed) this.sendFrame(frame);
+      return;
+    }
+    if (payload?.q !== undefined) {
+      if (payload.q <= this.applied) return; // a duplicate
+      this.applied = payload.q;
+    }
     if (type === "load") {
       this.loads++;
       this.sendCall("SetOpponentWinCount", [this.wins]);
@@ -203,6 +256,7 @@ class Player {
       if (mine && this.sentAt[i] > 0) this.bench.roundTrips.push(now - this.sentAt[i]);
       if (this.record.length === actions.length) this.bench.finished(this.room);
       else if (actions[i + 1].seat === this.seat) this.sendAction(i + 1);
+      if (this.record.length === this.dropAt) this.cut();
     }
   }
 
@@ -232,6 +286,8 @@ class RoomBench {
     this.joined = 0;
     this.done = 0;
     this.callsSent = 0;
+    this.cuts = 0;
+    this.returned = 0;
     this.roundTrips = [];
     this.progress = performance.now();
     this.random = seeded(options.seed);
@@ -255,6 +311,9 @@ class RoomBench {
 
   async joinOne() {
     const player = new Player(this, Math.floor(this.random() * 50));
+    if (this.random() * 100 < this.options.dropShare) {
+      player.dropAt = 1 + Math.floor(this.random() * (this.actions.length - 2));
+    }
     this.players.push(player);
     await player.join(await matchmake(this.httpBase));
   }
@@ -432,6 +491,9 @@ async function main() {
       desyncs: verdict.desyncs,
       offScript: verdict.offScript,
       joinFailures: bench.joinFailures,
+      dropShare: options.dropShare,
+      linksCut: bench.cuts,
+      linksBack: bench.returned,
       serverDroppedFrames: dropped,
       clientFramesPerSecondCap: FRAMES_PER_SECOND,
       relayRoundTripMs: { samples: relay.count, p50: round(relay.p50), p99: round(relay.p99) },
@@ -457,7 +519,8 @@ async function main() {
   }
   report.wallSeconds = round((performance.now() - began) / 1000);
   print(report);
-  const ok = verdict.started === options.rooms && verdict.completed === options.rooms && verdict.desyncs === 0;
+  const ok = verdict.started === options.rooms && verdict.completed === options.rooms && verdict.desyncs === 0 &&
+    report.linksBack === report.linksCut;
   process.exitCode = ok ? 0 : 1;
 }
 
@@ -468,6 +531,7 @@ function print(r) {
     `  games completed   ${r.gamesCompleted} of ${r.gamesStarted} started` +
       ` (desyncs ${r.desyncs}, off-script ${r.offScript}, join failures ${r.joinFailures},` +
       ` frames dropped by the server ${r.serverDroppedFrames})`,
+    `  dropped links     ${r.linksCut} cut in mid-game (${r.dropShare} % of the players), ${r.linksBack} back`,
     `  relay round trip  p50 ${r.relayRoundTripMs.p50} ms, p99 ${r.relayRoundTripMs.p99} ms` +
       ` (${r.relayRoundTripMs.samples} moves)`,
     `  ws echo baseline  p50 ${r.echoRoundTripMs.p50} ms, p99 ${r.echoRoundTripMs.p99} ms` +

@@ -40,17 +40,35 @@ export async function matchmake(httpBase) {
   return answer;
 }
 
+// The seat reservation to come back to a room after a drop, with the newest token.
+export async function reconnect(httpBase, roomId, token) {
+  const res = await fetch(`${httpBase}/matchmake/reconnect/${roomId}`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json", Accept: "application/json" },
+    body: JSON.stringify({ reconnectionToken: token }),
+  });
+  const answer = await res.json();
+  if (answer.error) throw new Error(`reconnection refused: ${answer.code} ${answer.error}`);
+  return answer;
+}
+
 // A joined room connection. `onMessage(type, payload)` gets every room message; `beforeSend()`
-// is told of every frame the socket sends (the join ack included), for pacing.
+// is told of every frame the socket sends (the join ack included), for pacing; `onJoined()` of
+// the join. `token` is the newest reconnection token; given one, the socket comes back with it.
 export class RoomConnection {
-  constructor(wsBase, reservation, { onMessage, onClose, beforeSend }) {
+  constructor(wsBase, reservation, { onMessage, onClose, beforeSend, onJoined }, token) {
     const { room, sessionId } = reservation;
     this.roomId = room.roomId;
     this.beforeSend = beforeSend;
-    this.ws = new WebSocket(`${wsBase}/${room.processId}/${room.roomId}?sessionId=${sessionId}`,
+    const back = token === undefined ? "" : `&reconnectionToken=${token}`;
+    this.ws = new WebSocket(`${wsBase}/${room.processId}/${room.roomId}?sessionId=${sessionId}${back}`,
       { perMessageDeflate: false });
     this.ws.on("message", (data) => {
-      if (data[0] === JOIN_ROOM) return this.send(JOIN_ACK);
+      if (data[0] === JOIN_ROOM) {
+        this.token = data.toString("utf8", 2, 2 + data[1]);
+        this.send(JOIN_ACK);
+        return onJoined?.();
+      }
       if (data[0] === ERROR) return onClose?.(-1, "room error");
       const message = decodeMessage(data);
       if (message) onMessage(message.type, message.payload);

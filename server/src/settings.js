@@ -5,7 +5,7 @@ const SETTINGS = new URL("../../Assets/Settings/", import.meta.url);
 
 export const USAGE =
   "usage: node src/main.js [--port PORT] [--redis URL] [--rate-limit N] [--drop-limit N] [--web DIR]\n" +
-  "                        [--ping-interval MS]";
+  "                        [--ping-interval MS] [--reconnect-window SECONDS]";
 
 export const DEFAULT_LIMITS = Object.freeze({
   maxBytes: 512, // one whole frame; the largest valid call is far below this
@@ -17,6 +17,8 @@ export const DEFAULT_TIMING = Object.freeze({
   // Pings (and the beats a browser can see) this often; a client hearing nothing for its
   // dead-link time takes the link as dead, so this must stay well below that time.
   pingMs: 3000,
+  // How long a seat waits for a device whose link dropped mid-game.
+  reconnectSeconds: 20,
 });
 
 export function readSettingsFile(name) {
@@ -59,6 +61,9 @@ export function parseSettings(argv, online = readSettingsFile("online.json")) {
         break;
       case "--ping-interval":
         settings.timing.pingMs = positiveInt(flag, value);
+        break;
+      case "--reconnect-window":
+        settings.timing.reconnectSeconds = positiveInt(flag, value);
         break;
       case "--drop-limit":
         settings.limits.maxDrops = positiveInt(flag, value);

@@ -15,13 +15,13 @@ describe("anyone", () => {
     const a = await join("joinOrCreate", "anyone");
     const b = await join("joinOrCreate", "anyone");
     assert.equal(b.room.roomId, a.room.roomId);
-    assert.deepEqual(await a.waitFor("seat"), [{ seat: 0, host: true }]);
-    assert.deepEqual(await b.waitFor("seat"), [{ seat: 1, host: false }]);
+    assert.deepEqual(await a.waitFor("seat"), [{ seat: 0, host: true, window: 20 }]);
+    assert.deepEqual(await b.waitFor("seat"), [{ seat: 1, host: false, window: 20 }]);
     assert.deepEqual(await a.waitFor("entered"), [{ seat: 1 }]);
 
     const c = await join("joinOrCreate", "anyone");
     assert.notEqual(c.room.roomId, a.room.roomId);
-    assert.deepEqual(await c.waitFor("seat"), [{ seat: 0, host: true }]);
+    assert.deepEqual(await c.waitFor("seat"), [{ seat: 0, host: true, window: 20 }]);
     assert.deepEqual(await b.waitFor("entered"), [{ seat: 0 }]);
 
     const full = await failure(server.client().joinById(a.room.roomId));
@@ -40,8 +40,8 @@ describe("both seats learn that the room is full", () => {
       players[first] = track(await server.client().consumeSeatReservation(seats[first]));
       await players[first].waitFor("seat");
       players[second] = track(await server.client().consumeSeatReservation(seats[second]));
-      assert.deepEqual(await players.host.waitFor("seat"), [{ seat: 0, host: true }]);
-      assert.deepEqual(await players.guest.waitFor("seat"), [{ seat: 1, host: false }]);
+      assert.deepEqual(await players.host.waitFor("seat"), [{ seat: 0, host: true, window: 20 }]);
+      assert.deepEqual(await players.guest.waitFor("seat"), [{ seat: 1, host: false, window: 20 }]);
       assert.deepEqual(await players.host.waitFor("entered"), [{ seat: 1 }]);
       assert.deepEqual(await players.guest.waitFor("entered"), [{ seat: 0 }]);
       await Promise.all([players.host.room.leave(), players.guest.room.leave()]);
@@ -69,8 +69,8 @@ describe("friend", () => {
       assert.deepEqual(taken, { code: 4300, message: "room name already in use" });
 
       const guest = await join("joinById", id);
-      assert.deepEqual(await host.waitFor("seat"), [{ seat: 0, host: true }]);
-      assert.deepEqual(await guest.waitFor("seat"), [{ seat: 1, host: false }]);
+      assert.deepEqual(await host.waitFor("seat"), [{ seat: 0, host: true, window: 20 }]);
+      assert.deepEqual(await guest.waitFor("seat"), [{ seat: 1, host: false, window: 20 }]);
       assert.deepEqual(await host.waitFor("entered"), [{ seat: 1 }]);
 
       await Promise.all([host.room.leave(), guest.room.leave(), stranger.room.leave()]);

@@ -21,11 +21,11 @@ test("players connected to different processes meet in anyone rooms", async () =
     const second = track(await b.client().joinOrCreate("anyone"));
     assert.equal(second.room.roomId, first.room.roomId);
     assert.equal(createdOn(first.room.roomId).length, 1);
-    assert.deepEqual(await first.waitFor("seat"), [{ seat: 0, host: true }]);
-    assert.deepEqual(await second.waitFor("seat"), [{ seat: 1, host: false }]);
+    assert.deepEqual(await first.waitFor("seat"), [{ seat: 0, host: true, window: 20 }]);
+    assert.deepEqual(await second.waitFor("seat"), [{ seat: 1, host: false, window: 20 }]);
     second.room.send("call", { m: "RemoveBlock", t: "all", a: [9] });
-    assert.deepEqual(await first.waitFor("call"), [{ m: "RemoveBlock", t: "all", a: [9], seat: 1 }]);
-    assert.deepEqual(await second.waitFor("call"), [{ m: "RemoveBlock", t: "all", a: [9], seat: 1 }]);
+    assert.deepEqual(await first.waitFor("call"), [{ m: "RemoveBlock", t: "all", a: [9], seat: 1, q: 1 }]);
+    assert.deepEqual(await second.waitFor("call"), [{ m: "RemoveBlock", t: "all", a: [9], seat: 1, q: 1 }]);
     await Promise.all([first.room.leave(), second.room.leave()]);
   }
 });
@@ -38,7 +38,7 @@ test("a friend room made on one process is joined through the other, and its nam
     assert.deepEqual(taken, { code: 4300, message: "room name already in use" });
   }
   const guest = track(await b.client().joinById(host.room.roomId));
-  assert.deepEqual(await guest.waitFor("seat"), [{ seat: 1, host: false }]);
+  assert.deepEqual(await guest.waitFor("seat"), [{ seat: 1, host: false, window: 20 }]);
   assert.deepEqual(await host.waitFor("entered"), [{ seat: 1 }]);
   await guest.room.leave();
   assert.deepEqual(await host.waitFor("left"), [{ seat: 1 }]);

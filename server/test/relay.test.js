@@ -28,8 +28,8 @@ describe("relay", () => {
     const { host, guest } = await pair();
     host.room.send("call", { m: "SetBlockColor", t: "other", a: [2] });
     guest.room.send("call", { m: "SetOpponentWinCount", t: "other", a: [2147483647] });
-    assert.deepEqual(await guest.waitFor("call"), [{ m: "SetBlockColor", t: "other", a: [2], seat: 0 }]);
-    assert.deepEqual(await host.waitFor("call"), [{ m: "SetOpponentWinCount", t: "other", a: [2147483647], seat: 1 }]);
+    assert.deepEqual(await guest.waitFor("call"), [{ m: "SetBlockColor", t: "other", a: [2], seat: 0, q: 1 }]);
+    assert.deepEqual(await host.waitFor("call"), [{ m: "SetOpponentWinCount", t: "other", a: [2147483647], seat: 1, q: 1 }]);
     await settle(host, guest);
     assert.equal(host.of("call").length, 1);
     await Promise.all([host.room.leave(), guest.room.leave()]);
@@ -44,6 +44,7 @@ describe("relay", () => {
     host.room.send("call", { m: "ReloadPlayScene", t: "all", a: [] });
     const [atHost, atGuest] = await Promise.all([host.waitFor("call", 49), guest.waitFor("call", 49)]);
     assert.deepEqual(atHost, atGuest);
+    assert.deepEqual(atHost.map((c) => c.q), [...Array(49).keys()].map((i) => i + 1));
     assert.deepEqual(atHost.filter((c) => c.seat === 0).map((c) => c.a[0]).slice(0, 24), [...Array(24).keys()]);
     assert.deepEqual(atHost.filter((c) => c.seat === 1).map((c) => c.a), [...Array(24).keys()].map((i) => [i, 23 - i]));
     await Promise.all([host.room.leave(), guest.room.leave()]);
@@ -55,7 +56,7 @@ describe("relay", () => {
     guest.room.send("load", { screen: "PlayScene" });
     host.room.send("load", { screen: "PlayScene" });
     host.room.send("load", { screen: "TitleScene" });
-    assert.deepEqual(await guest.waitFor("load", 2), [{ screen: "PlayScene", n: 1 }, { screen: "TitleScene", n: 2 }]);
+    assert.deepEqual(await guest.waitFor("load", 2), [{ screen: "PlayScene", n: 1, q: 1 }, { screen: "TitleScene", n: 2, q: 2 }]);
     await settle(guest, host);
     assert.deepEqual(host.of("load"), []);
     assert.equal(await dropped(), before + 1);
@@ -131,16 +132,12 @@ describe("relay", () => {
 });
 
 describe("players leaving", () => {
-  for (const [how, go] of [
-    ["leaves", (p) => p.room.leave()],
-    ["loses its socket", (p) => p.room.connection.transport.ws.terminate()],
-  ]) {
-    test(`the other player is told when one ${how}`, async () => {
-      const { host, guest, id } = await pair();
-      await go(guest);
-      assert.deepEqual(await host.waitFor("left"), [{ seat: 1 }]);
-      assert.ok(server.lines.some((l) => l.startsWith(`room left id=${id} seat=1`)));
-      await host.room.leave();
-    });
-  }
+  test("the other player is told at once when one leaves", async () => {
+    const { host, guest, id } = await pair();
+    await guest.room.leave();
+    assert.deepEqual(await host.waitFor("left"), [{ seat: 1 }]);
+    assert.ok(server.lines.some((l) => l.startsWith(`room left id=${id} seat=1 consented=true`)));
+    assert.deepEqual(host.of("away"), []);
+    await host.room.leave();
+  });
 });

@@ -215,7 +215,7 @@ TEST_F(Protocol, InTheRoom_CallsCarryTheirSenderAndTargetAndLoadsAreCountedOnce)
   EXPECT_EQ(messages[3].screen, "PlayScene");
   room->SendCall(CallTarget::kAll, "MoveBlock", {3, 4});
   EXPECT_EQ(transport->sent.back(),
-            RoomData("call", {{"a", {3, 4}}, {"m", "MoveBlock"}, {"t", "all"}}));
+            RoomData("call", {{"a", {3, 4}}, {"c", 1}, {"m", "MoveBlock"}, {"t", "all"}}));
 }
 
 struct EndCase {
@@ -267,6 +267,168 @@ TEST_F(Protocol, Disconnect_IsReportedAsRequestedAndTheCloseAfterwardsIsQuiet) {
   auto messages = Drain();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].event.cause, DisconnectCause::kRequested);
+}
+
+struct OrderCase {
+  const char* name;
+  std::vector<int> arriving;
+  std::vector<int> applied;
+};
+
+TEST(ArrivalOrder, EachNumberIsAppliedOnceAndInOrder) {
+  const OrderCase cases[] = {
+      {"in order", {1, 2, 3}, {1, 2, 3}},
+      {"a duplicate", {1, 2, 2, 1, 3}, {1, 2, 3}},
+      {"one overtaking another", {2, 1, 3}, {1, 2, 3}},
+      {"a gap filled late", {1, 3, 4, 2}, {1, 2, 3, 4}},
+      {"a gap never filled", {1, 3}, {1}},
+  };
+  for (const OrderCase& c : cases) {
+    ArrivalOrder<int> order;
+    std::vector<int> applied;
+    for (int number : c.arriving) {
+      for (int ready : order.Take(number, number)) applied.push_back(ready);
+    }
+    EXPECT_EQ(applied, c.applied) << c.name;
+  }
+}
+
+// Seated in a full friend room whose server keeps a seat 20 s, on a clock the test moves.
+class Rejoin : public Protocol {
+ protected:
+  Rejoin() {
+    auto owned = std::make_unique<ScriptedTransport>();
+    transport = owned.get();
+    room = std::make_unique<ColyseusRoom>(std::move(owned), "ws://127.0.0.1:2567",
+                                          [this] { return now; });
+    SeatInFullRoom();
+  }
+  void SeatInFullRoom() {
+    Ready();
+    room->JoinRoom("oak");
+    Reply(200, R"({"room":{"roomId":"r1","processId":"p1"},"sessionId":"s1"})");
+    Frame(Joined("t1"));
+    Frame(RoomData("seat", {{"seat", 1}, {"host", false}, {"window", 20}}));
+    Frame(RoomData("entered", {{"seat", 0}}));
+    Drain();
+  }
+  static std::string Joined(const std::string& token) {
+    return Bytes({0x0A, int(token.size())}) + token + Bytes({4, 'n', 'o', 'n', 'e'});
+  }
+  static std::string Call(int q, int point) {
+    return RoomData("call",
+                    {{"m", "ClickBoard"}, {"t", "all"}, {"a", {point}}, {"seat", 0}, {"q", q}});
+  }
+  std::vector<int> PointsCalled() {
+    std::vector<int> points;
+    for (const RoomMessage& m : Drain()) {
+      if (m.kind == RoomMessage::Kind::kCall) points.push_back(std::get<int>(m.call.args[0]));
+    }
+    return points;
+  }
+  static std::string Reconnect(const std::string& token) {
+    return "POST http://127.0.0.1:2567/matchmake/reconnect/r1 {\"reconnectionToken\":\"" + token +
+           "\"}";
+  }
+  void Failed() { transport->events.push_back({TransportEvent::Kind::kHttpFailed, 0, 0, "down"}); }
+
+  double now = 0;
+};
+
+TEST_F(Rejoin, ADrop_IsTriedAgainLessAndLessOftenWithTheNewestToken_AndGoesOnWhereItWas) {
+  Frame(Call(1, 4));
+  Frame(Call(2, 5));
+  EXPECT_EQ(PointsCalled(), (std::vector<int>{4, 5}));
+  room->SendCall(CallTarget::kAll, "ClickBoard", {6});
+  Closed(1006);
+  EXPECT_EQ(Events(), std::vector<Kind>{Kind::kReconnecting});
+  EXPECT_TRUE(room->InRoom()) << "the seat is still this device's";
+  const std::size_t sentBefore = transport->sent.size();
+  room->SendCall(CallTarget::kAll, "ClickBoard", {7});
+  EXPECT_EQ(transport->sent.size(), sentBefore) << "nothing goes out over a dead link";
+  EXPECT_EQ(transport->requests.back(), Reconnect("t1"));
+  // The network is still down: the next try waits, and the one after waits longer. Each row
+  // fails at `failedAt`; nothing is asked at `tooSoon`, and the next try goes at `due`.
+  struct Try {
+    double failedAt, tooSoon, due;
+  };
+  for (const Try& next : {Try{0, 0.2, 0.3}, Try{0.3, 0.7, 0.9}, Try{0.9, 1.8, 1.95}}) {
+    now = next.failedAt;
+    Failed();
+    Drain();
+    now = next.tooSoon;
+    Drain();
+    EXPECT_EQ(transport->requests.back(), "CLOSE") << "asked again at " << now;
+    now = next.due;
+    Drain();
+    EXPECT_EQ(transport->requests.back(), Reconnect("t1")) << "not asked again at " << now;
+  }
+  Reply(200, R"({"room":{"roomId":"r1","processId":"p1"},"sessionId":"s1"})");
+  Drain();
+  EXPECT_EQ(transport->requests.back(),
+            "OPEN ws://127.0.0.1:2567/p1/r1?sessionId=s1&reconnectionToken=t1");
+  Frame(Joined("t2"));
+  EXPECT_EQ(Events(), std::vector<Kind>{Kind::kReconnected});
+  ASSERT_GE(transport->sent.size(), 2u);
+  EXPECT_EQ(transport->sent[transport->sent.size() - 2], JoinAcknowledgement());
+  EXPECT_EQ(transport->sent.back(), RoomData("resume", {{"q", 2}}));
+  // The server had taken call 1 only: call 2 goes again. What it resends is applied once.
+  Frame(RoomData("resumed", {{"c", 1}}));
+  Frame(Call(2, 5));
+  Frame(Call(3, 8));
+  EXPECT_EQ(PointsCalled(), std::vector<int>{8});
+  EXPECT_EQ(transport->sent.back(),
+            RoomData("call", {{"a", {7}}, {"c", 2}, {"m", "ClickBoard"}, {"t", "all"}}));
+  // A second drop asks with the token of the last join.
+  Closed(1006);
+  Drain();
+  EXPECT_EQ(transport->requests.back(), Reconnect("t2"));
+}
+
+TEST_F(Rejoin, TheWindowOverOrTheSeatGivenUp_IsTheLostConnection) {
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "the server gave the seat up" : "the window ran out");
+    Closed(1006);
+    EXPECT_EQ(Events(), std::vector<Kind>{Kind::kReconnecting});
+    std::vector<RoomMessage> messages;
+    if (refused) {
+      Reply(200, R"({"code":4214,"error":"reconnection token invalid or expired."})");
+      messages = Drain();
+    } else {
+      for (const double start = now; room->InRoom() && now < start + 30; now += 1) {
+        Failed();
+        for (const RoomMessage& m : Drain()) messages.push_back(m);
+      }
+      EXPECT_GE(now, 20) << "given up before the window was over";
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].event.kind, Kind::kDisconnected);
+    EXPECT_EQ(messages[0].event.cause, DisconnectCause::kConnectionLost);
+    EXPECT_FALSE(room->InRoom());
+    SeatInFullRoom();  // again, for the second round
+  }
+}
+
+TEST_F(Rejoin, LeavingWhileReconnecting_LeavesAtOnce) {
+  Closed(1006);
+  Drain();
+  room->LeaveRoom();
+  EXPECT_EQ(Events(), std::vector<Kind>{Kind::kLeftRoom});
+  EXPECT_FALSE(room->InRoom());
+  EXPECT_TRUE(room->IsConnectedAndReady());
+}
+
+TEST_F(Protocol, ADropBeforeTheRoomIsFull_IsTheLostConnectionAsBefore) {
+  Ready();
+  room->JoinRandomOrCreateRoom({});
+  Reply(200, R"({"room":{"roomId":"r1","processId":"p1"},"sessionId":"s1"})");
+  Frame(Bytes({0x0A, 1, 't', 4, 'n', 'o', 'n', 'e'}));
+  Frame(RoomData("seat", {{"seat", 0}, {"host", true}, {"window", 20}}));
+  Drain();
+  Closed(1006);
+  auto messages = Drain();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].event.cause, DisconnectCause::kConnectionLost);
 }
 
 }  // namespace

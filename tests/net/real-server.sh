@@ -46,14 +46,26 @@ online random --server "$url" --draws A=1 "$SCRIPTS/random-game.script"
 expect "$WORK/random.json" '"OnlineAnyoneWinCount":1'
 expect "$WORK/random.json" '"OnlineAnyoneLoseCount":1'
 
-# with_waits SCRIPT OUT SECONDS PATTERN...: SCRIPT with a wait after the first line matching
-# each pattern.
-with_waits() {
-  local script=$1 out=$2 seconds=$3; shift 3
-  awk -v seconds="$seconds" -v patterns="$(printf '%s\n' "$@")" '
+# with_lines SCRIPT OUT LINE PATTERN...: SCRIPT with LINE after the first line matching each
+# pattern; with_waits SCRIPT OUT SECONDS PATTERN... puts a wait there.
+with_lines() {
+  local script=$1 out=$2 line=$3; shift 3
+  awk -v line="$line" -v patterns="$(printf '%s\n' "$@")" '
     BEGIN { n = split(patterns, p, "\n") }
-    { print; for (i = 1; i <= n; i++) if (p[i] != "" && !done[i] && index($0, p[i]) == 1) { print "wait " seconds; done[i] = 1 } }
+    { print; for (i = 1; i <= n; i++) if (p[i] != "" && !done[i] && index($0, p[i]) == 1) { print line; done[i] = 1 } }
   ' "$script" >"$out"
+}
+with_waits() { local script=$1 out=$2 seconds=$3; shift 3; with_lines "$script" "$out" "wait $seconds" "$@"; }
+
+# mirrored OUTPUT: the two devices' records are the same game, each from its own side.
+mirrored() {
+  node -e '
+    const out = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+    const swap = (r) => r.split(",").map((t) => t.replace(/^[mo]/, (c) => (c === "m" ? "o" : "m"))).join(",");
+    if (!out.A.record || out.A.record !== swap(out.B.record)) {
+      console.error(`records differ: ${out.A.record} / ${out.B.record}`);
+      process.exit(1);
+    }' "$WORK/$1.json" || fail "$1: the records do not mirror"
 }
 
 echo "quiet players: in the friend room, in the random lobby and mid-game, for three dead-link times"
@@ -71,6 +83,30 @@ online idlerandom --server "ws://127.0.0.1:$quiet_port" --dead-link 2 --draws A=
 expect "$WORK/idlerandom.json" '"OnlineAnyoneWinCount":1'
 expect "$WORK/idlerandom.json" '"OnlineAnyoneLoseCount":1'
 kill "$quiet_pid"
+
+echo "dropped links: back in time in each phase, and a drop longer than the window"
+blip_port=$(free_port)
+start_server blips "$blip_port" --ping-interval 500 --reconnect-window 4
+# B's link drops while placing, A's during its pending removal, B's while moving.
+with_lines "$SOURCE/tools/demo/online-friend.script" "$WORK/blip-1.script" "blip B 2" "B tap 21"
+with_lines "$WORK/blip-1.script" "$WORK/blip-2.script" "blip A 2" "A tap 2"
+with_lines "$WORK/blip-2.script" "$WORK/blips.script" "blip B 2" "A tap 18"
+online blips --server "ws://127.0.0.1:$blip_port" --dead-link 2 --draws A=1 "$WORK/blips.script"
+expect "$WORK/blips.json" '"result":"You Win!"'
+expect "$WORK/blips.json" '"result":"You Lose!"'
+expect "$WORK/blips.json" '"droppedCalls":0'
+mirrored blips
+grep -c "room back id=b2Fr" "$WORK/blips.log" | grep -qx 3 || fail "not every link came back: $(grep 'room ' "$WORK/blips.log")"
+# Another name: the last game's room waits out its players' windows after their exit.
+head -n 20 "$SOURCE/tools/demo/online-friend.script" | sed 's/ type oak$/ type ash/' >"$WORK/window.script"
+cat >>"$WORK/window.script" <<'SCRIPT'
+blip B 8
+A until text InstructionText Opponent get out
+B until text InstructionText Check <br>your network connection
+SCRIPT
+online window --server "ws://127.0.0.1:$blip_port" --dead-link 2 --draws A=1 "$WORK/window.script"
+expect "$WORK/window.json" '"OnlineFriendWinCount":1'
+kill "$blips_pid"
 
 echo "a taken name and a missing one"
 online names --server "$url" "$SCRIPTS/names.script"

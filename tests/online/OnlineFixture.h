@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "GameBehaviours.h"
 #include "Play/BlockHandler.h"
@@ -30,6 +32,17 @@ inline std::string Mirrored(std::string record) {
     }
   }
   return record;
+}
+
+// The two-player demo game by touch: colour 1 closes three mills while placing, then opens and
+// closes its bottom row until colour 2 is down to three stones and loses.
+inline std::vector<std::string> DemoGame() {
+  std::ifstream file(std::string(MORRIS_SOURCE_DIR) + "/tools/demo/offline-1vs1-touch.script");
+  std::vector<std::string> actions;
+  for (std::string line; std::getline(file, line);) {
+    if (line.rfind("tap ", 0) == 0 || line.rfind("drag ", 0) == 0) actions.push_back(line);
+  }
+  return actions;
 }
 
 class Online : public ::testing::Test {

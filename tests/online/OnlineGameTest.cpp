@@ -1,23 +1,11 @@
 // Whole online games between two devices: the host's set-up, both boards mirrored, the end on
 // the right devices with both records stored from each side's point of view.
-#include <fstream>
 #include <vector>
 
 #include "online/OnlineFixture.h"
 
 namespace morris::testing {
 namespace {
-
-// The two-player demo game by touch: colour 1 closes three mills while placing, then opens and
-// closes its bottom row until colour 2 is down to three stones and loses.
-std::vector<std::string> DemoGame() {
-  std::ifstream file(std::string(MORRIS_SOURCE_DIR) + "/tools/demo/offline-1vs1-touch.script");
-  std::vector<std::string> actions;
-  for (std::string line; std::getline(file, line);) {
-    if (line.rfind("tap ", 0) == 0 || line.rfind("drag ", 0) == 0) actions.push_back(line);
-  }
-  return actions;
-}
 
 class OnlineGame : public Online {
  protected:

@@ -35,9 +35,11 @@ TEST_F(Leaving, OpponentLeavesMidGame_WinCountedAndNoRematch) {
   EXPECT_EQ(D("A").prefs.GetInt("OnlineAnyoneWinCount"), 1);
 }
 
-TEST_F(Leaving, OpponentDropsMidGame_CountsAsLeaving) {
+TEST_F(Leaving, OpponentDropsMidGameForGood_CountsAsLeavingOnceItsWindowIsOver) {
   server().Drop(group().ClientOf("B"));
   Wait(0.2);
+  EXPECT_NE(Text("A", "InstructionText"), "Opponent get out") << "its seat waits for it";
+  Wait(platform::headless::MemoryRoomServer::kWindowSeconds);
   EXPECT_EQ(Text("A", "InstructionText"), "Opponent get out");
   EXPECT_EQ(D("A").prefs.GetInt("OnlineAnyoneWinCount"), 1);
   // The dropped device cannot go on: it says why, counts nothing and goes back by the panel.

@@ -19,6 +19,13 @@ void DropConnection(const Command& c, DeviceGroup& group) {
   }
 }
 
+void Blip(const Command& c, DeviceGroup& group) {
+  if (group.InMemory()) return group.server().Blip(group.ClientOf(c.words[0]), c.numbers[0]);
+  if (auto* real = dynamic_cast<platform::net::ColyseusRoom*>(&group.RoomOf(c.words[0]))) {
+    real->Blip(c.numbers[0]);
+  }
+}
+
 void RunServiceLine(const Command& c, DeviceGroup& group) {
   if (!group.InMemory() && (c.verb == "delay" || c.verb == "refuse")) {
     throw ScriptError(AtLine(c, c.verb + " needs the in-memory server, not a real one"));
@@ -31,6 +38,8 @@ void RunServiceLine(const Command& c, DeviceGroup& group) {
     group.server().RefuseConnections(true);
   } else if (c.verb == "drop") {
     DropConnection(c, group);
+  } else if (c.verb == "blip") {
+    Blip(c, group);
   }
 }
 

@@ -42,6 +42,11 @@ Command ServiceCommand(const std::vector<std::string>& words, int line) {
     if (words.size() != 2 || !IsDeviceName(words[1])) {
       throw ScriptError(Fault(line, "expected \"drop DEVICE\""));
     }
+  } else if (c.verb == "blip") {
+    if (words.size() != 3 || !IsDeviceName(words[1])) {
+      throw ScriptError(Fault(line, "expected \"blip DEVICE SECONDS\""));
+    }
+    c.numbers.push_back(Seconds({words[0], words[2]}, line, "blip DEVICE SECONDS"));
   } else if (c.verb == "refuse") {
     if (words.size() != 1) throw ScriptError(Fault(line, "expected \"refuse\""));
   } else {
@@ -81,9 +86,10 @@ std::vector<OnlineStep> ParseOnlineScript(std::istream& in) {
 std::vector<std::string> DevicesOf(const std::vector<OnlineStep>& steps) {
   std::vector<std::string> devices;
   for (const OnlineStep& step : steps) {
-    std::string named = !step.device.empty()          ? step.device
-                        : step.command.verb == "drop" ? step.command.words[0]
-                                                      : "";
+    std::string named = !step.device.empty() ? step.device
+                        : step.command.verb == "drop" || step.command.verb == "blip"
+                            ? step.command.words[0]
+                            : "";
     if (!named.empty() && std::find(devices.begin(), devices.end(), named) == devices.end()) {
       devices.push_back(named);
     }

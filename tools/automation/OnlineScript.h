@@ -5,6 +5,7 @@
 //
 //   wait SECONDS        let the shared clock run
 //   drop DEVICE         the device loses its connection
+//   blip DEVICE SECONDS the device's link is cut for that long, then let back
 //   delay SECONDS       everything sent from now on arrives this much later
 //   refuse              connection attempts from now on are refused
 #include <istream>

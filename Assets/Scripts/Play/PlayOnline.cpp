@@ -117,7 +117,7 @@ void PlaySceneManager::ReloadPlayScene() { app().LoadScreenSynced("PlayScene"); 
 
 void PlaySceneManager::OnRoomEvent(const platform::RoomEvent& event) {
   using Kind = platform::RoomEvent::Kind;
-  if (!IsOnline()) return;
+  if (!IsOnline() || OnLinkEvent(event)) return;
   switch (event.kind) {
     case Kind::kPlayerLeft:
       ShowWinResult();

@@ -162,6 +162,7 @@ class PlaySceneManager : public platform::Behaviour,
 
   // --- Countdown ---
   int remainedSecond = 60;
+  int awaySeconds = 0;  // the other device's reconnection window, counted down
 
   // --- Rematch handshake ---
   bool requestRematch = false;
@@ -207,6 +208,11 @@ class PlaySceneManager : public platform::Behaviour,
   bool IsLegalAction(const platform::RemoteCall& call) const;
   bool ReceiveAction(const platform::RemoteCall& call);
   void ShowConnectionLost();
+  // PlayLink.cpp: a dropped link being brought back; false for any other event.
+  bool OnLinkEvent(const platform::RoomEvent& event);
+  void DoAwayCountdown();
+  void ShowLinkNotice(const std::string& text);
+  void EndLinkNotice();
 
   // The countdowns' steps.
   void ResetCountdown(bool showSeconds);

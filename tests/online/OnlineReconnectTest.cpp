@@ -1,0 +1,124 @@
+// A dropped link in an online game on the in-memory service: back within the window, the game
+// goes on where it was on both devices, with what either did meanwhile applied once; the window
+// over ends it as a leave; the turn clocks run on through the drop.
+#include "online/OnlineFixture.h"
+
+namespace morris::testing {
+namespace {
+
+using platform::headless::MemoryRoomServer;
+
+const char* const kNetworkMessage = "Check <br>your network connection";
+
+enum class Who { kToAct, kOther, kBoth };
+
+struct BlipCase {
+  const char* name;
+  std::size_t atAction;  // the demo game's action before which the link drops
+  Who who;
+  double seconds;
+  int times;          // drops in a row
+  bool actWhileAway;  // the player to act acts while the other's link is down
+  friend void PrintTo(const BlipCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Blips : public Online, public ::testing::WithParamInterface<BlipCase> {
+ protected:
+  std::vector<std::string> Dropped() {
+    std::string toAct = ToAct("A", "B");
+    std::string other = toAct == "A" ? "B" : "A";
+    const Who who = GetParam().who;
+    if (who == Who::kBoth) return {"A", "B"};
+    return {who == Who::kToAct ? toAct : other};
+  }
+  std::string Notice(const std::string& device) { return Text(device, "ToastText"); }
+
+  // Drops the links, checks what both devices show, and (unless told otherwise) waits for the
+  // links to come back.
+  void Blip(const std::vector<std::string>& dropped, double seconds) {
+    for (const std::string& device : dropped) server().Blip(group().ClientOf(device), seconds);
+    Wait(0.1);
+    for (const char* device : {"A", "B"}) {
+      bool down = std::find(dropped.begin(), dropped.end(), device) != dropped.end();
+      EXPECT_EQ(Notice(device), down ? "Reconnecting..." : "Opponent reconnecting 20") << device;
+    }
+  }
+};
+
+TEST_P(Blips, BackInTime_TheGameGoesOnWhereItWasOnBoth) {
+  const BlipCase& c = GetParam();
+  StartGame(1);
+  const std::vector<std::string> actions = DemoGame();
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    if (i == c.atAction) {
+      for (int time = 0; time < c.times; ++time) {
+        Blip(Dropped(), c.seconds);
+        if (c.actWhileAway) {
+          Act("A", "B", actions[i++]);
+          EXPECT_NE(Board("A"), Board("B")) << "the other board waits for the link";
+        }
+        Wait(c.seconds);
+        EXPECT_EQ(Notice("A"), "");
+        EXPECT_EQ(Notice("B"), "");
+        ASSERT_EQ(Board("A"), Board("B")) << "back before " << actions[i];
+      }
+    }
+    Act("A", "B", actions[i]);
+    ASSERT_EQ(Board("A"), Board("B")) << "after " << actions[i];
+  }
+  Wait(2);
+  EXPECT_EQ(Text("A", "Canvas3/ResultPanel/ResultText"), "You Win!");
+  EXPECT_EQ(Text("B", "Canvas3/ResultPanel/ResultText"), "You Lose!");
+  EXPECT_EQ(Play("A").sRecord, Mirrored(Play("B").sRecord));
+  EXPECT_EQ(D("A").app().droppedCalls() + D("B").app().droppedCalls(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InEveryPhase, Blips,
+    ::testing::Values(BlipCase{"PlacingThePlayerToAct", 0, Who::kToAct, 3, 1, false},
+                      BlipCase{"PlacingTheOtherWhileTheFirstActs", 2, Who::kOther, 3, 1, true},
+                      BlipCase{"DuringAPendingRemoval", 5, Who::kToAct, 2, 1, false},
+                      BlipCase{"TheOtherDuringAPendingRemoval", 5, Who::kOther, 2, 1, true},
+                      BlipCase{"MovingTheOtherWhileTheFirstActs", 22, Who::kOther, 5, 1, true},
+                      BlipCase{"TwiceInARow", 10, Who::kToAct, 1, 2, false},
+                      BlipCase{"BothAtOnce", 14, Who::kBoth, 4, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Online, DropLongerThanTheWindow_TheOtherWinsAndTheDroppedShowsTheNetworkMessage) {
+  StartGame(1);
+  Act("A", "B", "tap 0");
+  server().Blip(group().ClientOf("B"), MemoryRoomServer::kWindowSeconds + 5);
+  Wait(5.5);
+  EXPECT_EQ(Text("A", "ToastText"), "Opponent reconnecting 15") << "a second less every second";
+  Wait(MemoryRoomServer::kWindowSeconds - 5.5 + 0.2);
+  EXPECT_EQ(Text("A", "InstructionText"), "Opponent get out");
+  EXPECT_EQ(D("A").prefs.GetInt("OnlineAnyoneWinCount"), 1);
+  EXPECT_EQ(Text("A", "ToastText"), "");
+  EXPECT_EQ(Text("B", "InstructionText"), kNetworkMessage);
+  EXPECT_EQ(D("B").prefs.GetInt("OnlineAnyoneLoseCount"), 0);
+  Wait(6);
+  EXPECT_EQ(Text("B", "InstructionText"), kNetworkMessage) << "no way back after the window";
+}
+
+TEST_F(Online, TheTurnClockRunsOnThroughADrop_AndTheMoveItForcesIsMadeWithTheLinkBack) {
+  server().SetWindow(90);
+  StartGame(1);
+  ASSERT_TRUE(Play("A").meTurn);
+  const int before = std::stoi(Text("A", "RemainedSecondText"));
+  server().Blip(group().ClientOf("A"), 70);
+  Wait(30);
+  EXPECT_LE(std::stoi(Text("A", "RemainedSecondText")), before - 29)
+      << "the dropped device's own clock runs";
+  Wait(31);
+  const std::string empty(24, '.');
+  EXPECT_EQ(Board("A"), empty) << "its time ran out; the move waits for the link";
+  EXPECT_EQ(Board("B"), empty);
+  Wait(10);
+  const std::string board = Board("A");
+  EXPECT_EQ(board, Board("B"));
+  EXPECT_EQ(std::count(board.begin(), board.end(), '.'), 23);
+  EXPECT_TRUE(Play("B").meTurn);
+}
+
+}  // namespace
+}  // namespace morris::testing
