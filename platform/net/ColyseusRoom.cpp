@@ -208,7 +208,11 @@ void ColyseusRoom::OnSeatReserved(const json& reply) {
       !IsId(room.value("processId", json()))) {
     return FailRequest(0, "the seat reservation is incomplete");
   }
-  room_ = Seat{socketBase_, room["processId"], room["roomId"], reply["sessionId"]};
+  room_ = Seat{};
+  room_.base = socketBase_;
+  room_.processId = room["processId"];
+  room_.roomId = room["roomId"];
+  room_.sessionId = reply["sessionId"];
   if (room.contains("publicAddress") && room["publicAddress"].is_string()) {
     std::string scheme = socketBase_.substr(0, socketBase_.find("://") + 3);
     room_.base = scheme + room["publicAddress"].get<std::string>();

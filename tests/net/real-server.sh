@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game's own client against the real room server: whole games in both lobbies, quiet
-# players in both lobbies and mid-game, taken and missing names, the official JavaScript client in one room with ours, a server restart while a
+# players in both lobbies and mid-game, links that drop and come back (or not) in a game, a game
+# through a fault proxy with delay, jitter and a cut, taken and missing names, the official JavaScript client in one room with ours, a server restart while a
 # device waits in the lobby, a device killed mid-game, and two server processes sharing Redis.
 #   real-server.sh CLI SOURCE WORK
 set -euo pipefail
@@ -107,6 +108,33 @@ SCRIPT
 online window --server "ws://127.0.0.1:$blip_port" --dead-link 2 --draws A=1 "$WORK/window.script"
 expect "$WORK/window.json" '"OnlineFriendWinCount":1'
 kill "$blips_pid"
+
+echo "through a fault proxy: a whole game at 200 ms and more each way, both links cut at once"
+faults_port=$(free_port)
+start_server faults "$faults_port" --ping-interval 500 --reconnect-window 8
+mkfifo "$WORK/proxy.in"
+node "$SOURCE/tests/net/fault-proxy.mjs" --target "$faults_port" --delay 200 --jitter 100 \
+  <"$WORK/proxy.in" >"$WORK/proxy.log" 2>&1 &
+pids+=($!)
+exec 3>"$WORK/proxy.in"
+for _ in $(seq 100); do grep -q listening "$WORK/proxy.log" && break; sleep 0.1; done
+proxy_port=$(sed -n 's/^fault proxy listening on //p' "$WORK/proxy.log")
+[ -n "$proxy_port" ] || fail "the fault proxy did not start: $(cat "$WORK/proxy.log")"
+# The result comes 1.5 s after the last move has made its way there and back.
+{ cat "$SOURCE/tools/demo/online-friend.script"; echo "wait 3"; } >"$WORK/jitter.script"
+online jitter --server "ws://127.0.0.1:$proxy_port" --dead-link 3 --draws A=1 "$WORK/jitter.script" &
+game=$!
+# Once the game is under way, both links are cut and refused for 2 s.
+for _ in $(seq 300); do grep -q "room locked id=b2Fr" "$WORK/faults.log" && break; sleep 0.1; done
+sleep 4
+echo "cut 2" >&3
+wait "$game" || fail "the game through the proxy: $(cat "$WORK/jitter.err")"
+exec 3>&-
+expect "$WORK/jitter.json" '"result":"You Win!"'
+expect "$WORK/jitter.json" '"result":"You Lose!"'
+mirrored jitter
+for seat in 0 1; do expect "$WORK/faults.log" "room back id=b2Fr seat=$seat"; done
+kill "$faults_pid"
 
 echo "a taken name and a missing one"
 online names --server "$url" "$SCRIPTS/names.script"

@@ -1,0 +1,56 @@
+// A loopback TCP proxy between devices and the room server that can delay (with jitter), stall,
+// cut and refuse connections, for tests of online play on bad networks.
+//   node fault-proxy.mjs --target PORT [--delay MS] [--jitter MS]
+// Prints "fault proxy listening on PORT", then takes commands on stdin, one a line:
+//   cut SECONDS     every connection is cut and new ones are refused for that long
+//   stall SECONDS   nothing is passed on for that long (the connections stay open)
+//   refuse on|off   new connections are refused, or taken again
+import net from "node:net";
+import readline from "node:readline";
+
+const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, word, i, all) =>
+  (i % 2 === 0 ? [...pairs, [word.replace(/^--/, ""), Number(all[i + 1])]] : pairs), []));
+if (!Number.isInteger(args.target)) {
+  console.error("usage: node fault-proxy.mjs --target PORT [--delay MS] [--jitter MS]");
+  process.exit(2);
+}
+const delay = args.delay ?? 0;
+const jitter = args.jitter ?? 0;
+const sockets = new Set();
+let refusedUntil = 0;
+let stalledUntil = 0;
+
+// Each direction keeps its order: a chunk is never passed on before the one ahead of it.
+function pipe(from, to) {
+  let due = 0;
+  from.on("data", (chunk) => {
+    const now = Date.now();
+    due = Math.max(due, stalledUntil, now + delay + Math.random() * jitter);
+    setTimeout(() => to.writable && to.write(chunk), due - now);
+  });
+  from.on("close", () => setTimeout(() => to.destroy(), Math.max(0, due - Date.now())));
+  from.on("error", () => {});
+}
+
+const server = net.createServer((device) => {
+  if (Date.now() < refusedUntil) return device.destroy();
+  const upstream = net.connect(args.target, "127.0.0.1");
+  for (const s of [device, upstream]) sockets.add(s).has(s) && s.on("close", () => sockets.delete(s));
+  pipe(device, upstream);
+  pipe(upstream, device);
+});
+
+readline.createInterface({ input: process.stdin }).on("line", (line) => {
+  const [verb, value] = line.trim().split(/\s+/);
+  const until = Date.now() + Number(value) * 1000;
+  if (verb === "cut") {
+    refusedUntil = until;
+    for (const s of sockets) s.destroy();
+  } else if (verb === "stall") {
+    stalledUntil = until;
+  } else if (verb === "refuse") {
+    refusedUntil = value === "on" ? Infinity : 0;
+  }
+});
+
+server.listen(0, "127.0.0.1", () => console.log(`fault proxy listening on ${server.address().port}`));
