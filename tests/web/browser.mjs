@@ -19,11 +19,11 @@ export async function freePort() {
   return port;
 }
 
-// The room server on a free loopback port, serving the web build (or another page's folder);
-// resolves once it listens.
-export async function startServer(root = WEB_ROOT) {
+// The room server on a free loopback port, serving the web build (or another page's folder),
+// with `options` of its own; resolves once it listens.
+export async function startServer(root = WEB_ROOT, options = []) {
   const port = await freePort();
-  const child = spawn("node", [path.join(SOURCE, "server/src/main.js"), "--port", String(port), "--web", root],
+  const child = spawn("node", [path.join(SOURCE, "server/src/main.js"), "--port", String(port), "--web", root, ...options],
     { stdio: ["ignore", "pipe", "inherit"] });
   let output = "";
   child.stdout.setEncoding("utf8");

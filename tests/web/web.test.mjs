@@ -6,7 +6,7 @@ import { spawn } from "node:child_process";
 import { mkdirSync, rmSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { checkShots, launchBrowser, PHONE, Player, playScript, soundAfterTouch, startServer } from "./browser.mjs";
+import { checkShots, launchBrowser, PHONE, Player, playScript, soundAfterTouch, startServer, WEB_ROOT } from "./browser.mjs";
 
 const SOURCE = path.resolve(import.meta.dirname, "../..");
 const SMOKE = path.join(SOURCE, "tests/smoke");
@@ -56,10 +56,24 @@ function headlessScript(file, out) {
   return out;
 }
 
-// morris-cli online against the real server; resolves with what it printed.
-function headlessDevice(script, seed) {
+// The lines of `file` with `extra` after the first line that begins with each key of `after`.
+function scriptWith(file, after, out) {
+  const done = new Set();
+  const lines = readFileSync(file, "utf8").split("\n").flatMap((line) => {
+    const key = Object.keys(after).find((k) => !done.has(k) && line.startsWith(k));
+    if (!key) return [line];
+    done.add(key);
+    return [line, after[key]];
+  });
+  writeFileSync(out, lines.join("\n"));
+  return out;
+}
+
+// morris-cli online against the real server (`at`, the suite's own unless told); resolves with
+// what it printed.
+function headlessDevice(script, seed, at = server, options = []) {
   const cli = path.resolve(SOURCE, process.env.MORRIS_CLI ?? "build-asan/tools/morris-cli/morris-cli");
-  const child = spawn(cli, ["online", "--server", `ws://127.0.0.1:${server.port}`, "--seed", String(seed), script],
+  const child = spawn(cli, ["online", "--server", `ws://127.0.0.1:${at.port}`, "--seed", String(seed), ...options, script],
     { stdio: ["ignore", "pipe", "pipe"] });
   let out = "";
   let err = "";
@@ -182,6 +196,30 @@ describe("the game in a phone's browser", () => {
     assert.equal(mirrored, hostSaw.stored[0]);
     checkShots(taken);
     await player.page.context().close();
+  });
+
+  test("a quiet browser player keeps its link for three dead-link times, waiting and mid-game", async () => {
+    // Pings and beats every half second and a dead link after 2 s: 7 s of silence is three and a half.
+    const quiet = await startServer(WEB_ROOT, ["--ping-interval", "500"]);
+    try {
+      const shots = folder("quiet");
+      const player = await phone();
+      await player.open(`${quiet.url}?seed=2&ads=fail&deadlink=2`);
+      await answerConsent(player);
+      const guestScript = headlessScript(path.join(SMOKE, "online-guest.script"), path.join(shots, "guest.script"));
+      const guest = headlessDevice(guestScript, 4, quiet, ["--dead-link", "2"]);
+      const hostScript = scriptWith(path.join(SMOKE, "online-host.script"),
+        { "until text InstructionText Wait for opponent": "wait 7", "tap 1": "wait 7" }, path.join(shots, "host.script"));
+      await playScript(player, hostScript, shots);
+      const guestSaw = JSON.parse(await guest).A;
+      const hostSaw = await player.describe();
+      assert.equal(hostSaw.prefs.OnlineFriendWinCount, 1);
+      assert.equal(guestSaw.stored[0].replace(/\b[mo]-/g, (side) => (side === "m-" ? "o-" : "m-")), hostSaw.stored[0]);
+      assert.doesNotMatch(quiet.log(), /consented=false/, "no link dropped before the end");
+      await player.page.context().close();
+    } finally {
+      quiet.stop();
+    }
   });
 
   test("storage the browser refuses leaves the game playing from memory, with a notice", async () => {
