@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -12,6 +13,7 @@ namespace platform::net {
 namespace {
 
 constexpr unsigned kRequestTimeoutMilliseconds = 8000;
+constexpr double kLongestPollGapMs = 250;
 constexpr unsigned short kNormalClosure = 1000;
 constexpr int kAbnormalClosure = 1006;
 const char* const kJsonHeaders[] = {"Content-Type", "application/json", nullptr};
@@ -139,10 +141,15 @@ void BrowserTransport::Forget() {
   socket_ = 0;
 }
 
-void BrowserTransport::HeardFrom() { lastArrivalMs_ = emscripten_get_now(); }
+void BrowserTransport::HeardFrom() { silentMs_ = 0; }
 
+// Silence counts only while the page runs: after a stall (a busy or hidden page) the socket's
+// queued events may not have been handed over yet, so a long gap between polls counts little.
 void BrowserTransport::CheckLink() {
-  if (!socket_ || emscripten_get_now() - lastArrivalMs_ < deadLinkSeconds_ * 1000) return;
+  const double now = emscripten_get_now();
+  silentMs_ += std::min(now - lastPollMs_, kLongestPollGapMs);
+  lastPollMs_ = now;
+  if (!socket_ || silentMs_ < deadLinkSeconds_ * 1000) return;
   emscripten_websocket_close(socket_, kNormalClosure, "");
   Forget();
   events_.push_back(SocketEvent(TransportEvent::Kind::kSocketClosed, kAbnormalClosure,

@@ -46,7 +46,8 @@ class BrowserTransport : public Transport {
   std::string requestBody_;  // fetch reads it while the request runs
   EMSCRIPTEN_WEBSOCKET_T socket_ = 0;
   double deadLinkSeconds_;
-  double lastArrivalMs_ = 0;
+  double silentMs_ = 0;  // since the last arrival, counted while the page polls
+  double lastPollMs_ = 0;
 };
 
 }  // namespace platform::net

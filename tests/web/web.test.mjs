@@ -1,6 +1,7 @@
 // The web build end to end in a real browser on loopback: a game against the computer played by
 // touches to its result with sound from the first touch, what a reload keeps, the back gesture and Escape, storage the browser
-// refuses, and a browser player meeting a native device in the friend lobby.
+// refuses, and a browser player meeting a native device in the friend lobby: to the result, quiet for
+// three dead-link times, and with its link cut mid-game through a fault proxy.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { mkdirSync, rmSync, readFileSync, writeFileSync } from "node:fs";
@@ -219,6 +220,40 @@ describe("the game in a phone's browser", () => {
       await player.page.context().close();
     } finally {
       quiet.stop();
+    }
+  });
+
+  test("a browser player whose link is cut mid-game comes back and the game plays to its result", async () => {
+    const faulty = await startServer(WEB_ROOT, ["--ping-interval", "500", "--reconnect-window", "8"]);
+    // The page and its sockets go through a fault proxy; the native guest goes straight.
+    const proxy = spawn("node", [path.join(SOURCE, "tests/net/fault-proxy.mjs"), "--target", String(faulty.port)],
+      { stdio: ["pipe", "pipe", "inherit"] });
+    try {
+      const proxyPort = await new Promise((resolve) => proxy.stdout.on("data", (c) => {
+        const m = /listening on (\d+)/.exec(String(c));
+        if (m) resolve(Number(m[1]));
+      }));
+      const shots = folder("cut");
+      const player = await phone();
+      await player.open(`http://127.0.0.1:${proxyPort}/?seed=2&ads=fail&deadlink=2`);
+      await answerConsent(player);
+      // The guest thinks 4 s over its third stone; meanwhile the host's link is cut for 2 s.
+      const guestScript = headlessScript(path.join(SMOKE, "online-guest.script"), path.join(shots, "guest.script"));
+      writeFileSync(guestScript, readFileSync(guestScript, "utf8").replace("\nA tap 18\n", "\nwait 4\nA tap 18\n"));
+      const guest = headlessDevice(guestScript, 4, faulty, ["--dead-link", "2"]);
+      const hosting = playScript(player, path.join(SMOKE, "online-host.script"), shots);
+      await player.until("the guest's third stone to come", (s) => s.record?.split(",").length === 6 && !s.meTurn, 60_000);
+      proxy.stdin.write("cut 2\n");
+      await hosting;
+      const guestSaw = JSON.parse(await guest).A;
+      const hostSaw = await player.describe();
+      assert.match(faulty.log(), /room back id=b2Fr seat=0/);
+      assert.equal(hostSaw.prefs.OnlineFriendWinCount, 1);
+      assert.equal(guestSaw.stored[0].replace(/\b[mo]-/g, (side) => (side === "m-" ? "o-" : "m-")), hostSaw.stored[0]);
+      await player.page.context().close();
+    } finally {
+      proxy.kill();
+      faulty.stop();
     }
   });
 
