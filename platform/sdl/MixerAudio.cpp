@@ -23,8 +23,9 @@ double SdlSeconds() { return double(SDL_GetTicks64()) / 1000; }
 
 MixerAudio::MixerAudio(std::string directory, std::function<double()> clock)
     : directory_(std::move(directory)), now_(clock ? std::move(clock) : SdlSeconds) {
+  // The device opens for the first clip: a game started and ended in silence never waits for
+  // the device's thread.
   subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (subsystem_) openFailed_ = !Open();
   silentFrom_ = now_();
 }
 

@@ -4,8 +4,8 @@
 // from starting. Without a sound device the game runs silently; a missing clip is skipped.
 //
 // An open SDL sound device runs its mixing thread all the time, silence or not, so the device
-// rests (is closed) once nothing has sounded for a second, and the next clip opens it again
-// before it starts. Clips held by the pause are dropped when it rests. In the browser the device
+// opens for the first clip, rests (is closed) once nothing has sounded for a second, and the
+// next clip opens it again before it starts. Clips held by the pause are dropped when it rests. In the browser the device
 // stays open: closing it would close the page's audio context, which only a touch may start.
 #include <SDL.h>
 

@@ -54,7 +54,16 @@ SDL_Rect CropToShape(Vec2 size, const Rect& area) {
 
 Renderer::Renderer(SDL_Renderer* renderer, const std::string& artDirectory,
                    const std::string& fontDirectory)
-    : renderer_(renderer), pictures_(renderer, artDirectory), texts_(renderer, fontDirectory) {}
+    : renderer_(renderer),
+      pictures_(renderer, artDirectory),
+      scaled_(renderer),
+      texts_(renderer, fontDirectory) {}
+
+void Renderer::EndFrame() {
+  texts_.EndFrame();
+  scaled_.EndFrame();
+  pictures_.EndFrame();
+}
 
 void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) {
   int width = 0, height = 0;
@@ -115,17 +124,52 @@ void Renderer::DrawPicture(const DrawCommand& c) {
                TextureCache::kPlaceholderBorder);
     return;
   }
-  Tint(texture, c.color);
-  SDL_SetTextureBlendMode(texture,
+  Placement placement = PlacementOf(c, texture);
+  SDL_Texture* scaled = Scaled(c, picture, placement);
+  SDL_Texture* drawn = scaled ? scaled : texture;
+  Tint(drawn, c.color);
+  SDL_SetTextureBlendMode(drawn,
                           DrawnOpaque(c, picture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (c.border > 0) {
-    DrawSliced(texture, float(c.border), c.area, c.borderPixels);
-  } else if (c.crop) {
-    SDL_Rect source = CropToShape(TextureSize(texture), c.area);
-    DrawWhole(texture, c.area, c.rotation, &source);
+  if (scaled) {
+    // Whole pixels, as the software renderer places it, so the copy is not stretched again.
+    Rect& a = placement.area;
+    DrawWhole(scaled, {std::trunc(a.x), std::trunc(a.y), std::trunc(a.w), std::trunc(a.h)}, 0);
   } else {
-    DrawWhole(texture, PictureArea(c, texture), c.rotation);
+    DrawPlaced(c, texture, placement.area, placement.part);
   }
+}
+
+Renderer::Placement Renderer::PlacementOf(const DrawCommand& c, SDL_Texture* texture) const {
+  Vec2 size = TextureSize(texture);
+  SDL_Rect whole{0, 0, int(size.x), int(size.y)};
+  if (c.border > 0) return {c.area, whole};
+  if (c.crop) return {c.area, CropToShape(size, c.area)};
+  return {PictureArea(c, texture), whole};
+}
+
+void Renderer::DrawPlaced(const DrawCommand& c, SDL_Texture* texture, const Rect& area,
+                          const SDL_Rect& part) {
+  if (c.border > 0) {
+    DrawSliced(texture, float(c.border), area, c.borderPixels);
+  } else {
+    DrawWhole(texture, area, c.rotation, &part);
+  }
+}
+
+SDL_Texture* Renderer::Scaled(const DrawCommand& c, const LoadedPicture& picture,
+                              const Placement& placement) {
+  ScaledKey key{c.picture, placement.part.x, placement.part.y, placement.part.w,
+                placement.part.h, c.border, c.borderPixels, int(placement.area.w),
+                int(placement.area.h)};
+  bool stretched = c.border > 0 || key.partW != key.width || key.partH != key.height;
+  // A turned picture is turned and scaled in one go anyway.
+  if (!stretched || c.rotation != 0 || c.picture == "white") return nullptr;
+  if (SDL_Texture* kept = scaled_.Find(key)) return kept;
+  return scaled_.MakeIfRepeated(key, picture.opaque, [&] {
+    Tint(picture.texture, {1, 1, 1, 1});
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    DrawPlaced(c, picture.texture, {0, 0, float(key.width), float(key.height)}, placement.part);
+  });
 }
 
 void Renderer::DrawSliced(SDL_Texture* texture, float sourceBorder, const Rect& area,

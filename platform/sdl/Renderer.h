@@ -3,12 +3,15 @@
 // centre, nine-sliced, fitted to keep their shape), texts and input fields with their cursor,
 // in the list's order, over the screen's background colour. A picture without a file shows as
 // a placeholder frame. Opaque pictures drawn at full strength and upright are copied without
-// blending, and what lies under one that covers the whole screen is not drawn at all.
+// blending, and what lies under one that covers the whole screen is not drawn at all. With a
+// renderer that scales in software, a picture drawn at the same size frame after frame is
+// drawn from a copy painted once at that size (ScaledPictures).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/DrawList.h"
+#include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -24,7 +27,7 @@ class Renderer {
   // The same frame a command at a time, for checks that look between commands.
   void Clear(Color background);
   void DrawOne(const DrawCommand& command);
-  void EndFrame() { texts_.EndFrame(); }
+  void EndFrame();
 
   // Where a text command's text lands once set smaller to fit across, and at what pixel size;
   // without a font nothing is rendered and the box is empty.
@@ -37,6 +40,17 @@ class Renderer {
 
  private:
   void DrawPicture(const DrawCommand& command);
+  // Where and how a picture is drawn: the part of the texture (sliced or not) over an area.
+  struct Placement {
+    Rect area;
+    SDL_Rect part;
+  };
+  Placement PlacementOf(const DrawCommand& command, SDL_Texture* texture) const;
+  // The picture painted once at the placement's size, when it is kept; null to draw it as is.
+  SDL_Texture* Scaled(const DrawCommand& command, const LoadedPicture& picture,
+                      const Placement& placement);
+  void DrawPlaced(const DrawCommand& command, SDL_Texture* texture, const Rect& area,
+                  const SDL_Rect& part);
   // Where the picture lands on screen, and whether it paints that rectangle without blending.
   Rect PictureArea(const DrawCommand& command, SDL_Texture* texture) const;
   static bool DrawnOpaque(const DrawCommand& command, const LoadedPicture& picture);
@@ -51,6 +65,7 @@ class Renderer {
 
   SDL_Renderer* renderer_;
   TextureCache pictures_;
+  ScaledPictures scaled_;
   TextCache texts_;
 };
 

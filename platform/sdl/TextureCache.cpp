@@ -74,17 +74,28 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string directory)
   placeholder_ = FromSurface(renderer_, PlaceholderSurface().get());
 }
 
+TextureCache::Entry TextureCache::LoadFile(const std::string& name) const {
+  SurfacePtr surface(IMG_Load((directory_ + "/" + name + ".png").c_str()));
+  Entry entry = Load(renderer_, surface.get());
+  entry.missing = !entry.texture;
+  return entry;
+}
+
 LoadedPicture TextureCache::Get(const std::string& name) {
-  const Entry* entry = &white_;
+  Entry* entry = &white_;
   if (name != "white") {
-    auto it = textures_.find(name);
-    if (it == textures_.end()) {
-      SurfacePtr surface(IMG_Load((directory_ + "/" + name + ".png").c_str()));
-      it = textures_.emplace(name, Load(renderer_, surface.get())).first;
-    }
-    entry = &it->second;
+    entry = &textures_[name];
+    if (!entry->texture && !entry->missing) *entry = LoadFile(name);
+    entry->lastFrame = frame_;
   }
   return {entry->texture.get(), entry->texture && entry->opaque};
+}
+
+void TextureCache::EndFrame() {
+  for (auto& [name, entry] : textures_) {
+    if (entry.lastFrame != frame_) entry.texture.reset();
+  }
+  ++frame_;
 }
 
 }  // namespace platform::sdl

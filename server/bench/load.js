@@ -32,6 +32,12 @@ const RSS_EVERY_MS = 100;
 const FRAMES_PER_SECOND = Math.floor((DEFAULT_LIMITS.maxRate * 2) / 3);
 const SCREEN = "PlayScene";
 const AWAY_MS = [500, 1500]; // how long a cut link stays down
+// How long the joined rooms wait before play, for the server's CPU while rooms wait: two ping rounds.
+const WAIT_MS = 6000;
+const PROCESS_BUDGET_KIB = 1024 * 1024;
+// The goals, and the figures before the rooms stopped their state timer and the pings were spread.
+const GOALS = { waitingCpuPer1000: 0.5, roomsPerProcess: 50000 };
+const BEFORE = { waitingCpuPer1000: 4.7, roomsPerProcess: 25000 };
 
 function parseOptions(argv) {
   const options = { rooms: 1000, batch: 100, seed: 1, spread: 1000, think: 250, dropShare: 0 };
@@ -429,15 +435,29 @@ async function echoBaseline(options, game, port, frames) {
 }
 
 // Starts measuring; the function it returns gives the share of one core (%) this process and each
-// of `pids` used since.
+// of `pids` used since, to `digits` decimals.
 function cpuMeter(pids) {
   const began = performance.now();
   const own = process.cpuUsage();
   const theirs = pids.map(cpuMs);
-  return () => {
+  return (digits = 0) => {
     const wall = performance.now() - began;
     const { user, system } = process.cpuUsage(own);
-    return [(user + system) / 1000, ...pids.map((pid, i) => cpuMs(pid) - theirs[i])].map((ms) => Math.round((100 * ms) / wall));
+    return [(user + system) / 1000, ...pids.map((pid, i) => cpuMs(pid) - theirs[i])].map((ms) => round((100 * ms) / wall, digits));
+  };
+}
+
+// The rooms waiting for their first move: memory and CPU, and how many such rooms one process
+// holds within its memory budget and one core.
+function waitingFigures(rooms, rssIdle, rssJoined, cpuPercent) {
+  const kiBPerRoom = (rssJoined - rssIdle) / rooms;
+  const cpuPer1000 = (1000 * cpuPercent) / rooms;
+  const byMemory = Math.floor((PROCESS_BUDGET_KIB - rssIdle) / kiBPerRoom);
+  const byCpu = cpuPer1000 > 0 ? Math.floor((100 * 1000) / cpuPer1000) : Infinity;
+  return {
+    rooms, seconds: WAIT_MS / 1000, rssKiB: rssJoined, kiBPerRoom: round(kiBPerRoom, 1),
+    cpuPercent, cpuPercentPer1000Rooms: round(cpuPer1000, 2),
+    roomsPerProcess: { byMemory, byCpu, total: Math.min(byMemory, byCpu) },
   };
 }
 
@@ -462,6 +482,9 @@ async function main() {
     const joinBegan = performance.now();
     await bench.joinAll();
     const joinSeconds = (performance.now() - joinBegan) / 1000;
+    const waitCpu = cpuMeter([server.pid]);
+    await sleep(WAIT_MS);
+    const [, serverWaitCpu] = waitCpu(1);
     const rssJoined = rssKiB(server.pid);
 
     let rssPlaying = rssJoined;
@@ -481,6 +504,7 @@ async function main() {
     const [echoBenchCpu, echoServerCpu] = echoCpu();
     const relay = summary(bench.roundTrips);
     const perRoom = started.length ? (rssPlaying - rssIdle) / started.length : NaN;
+    const waiting = waitingFigures(bench.rooms.size, rssIdle, rssJoined, serverWaitCpu);
     report = {
       rooms: options.rooms,
       thinkMs: options.think,
@@ -509,6 +533,7 @@ async function main() {
       },
       serverRssKiB: { idle: rssIdle, joined: rssJoined, playingPeak: rssPlaying },
       serverKiBPerRoom: round(perRoom, 1),
+      waiting,
       joinSeconds: round(joinSeconds),
       playSeconds: round(playSeconds),
       callsRelayedPerSecond: Math.round(bench.callsSent / playSeconds),
@@ -525,6 +550,7 @@ async function main() {
 }
 
 function print(r) {
+  const w = r.waiting;
   const lines = [
     `load benchmark: ${r.rooms} rooms, ${r.clients} clients, ${r.actionsPerGame} moves a game, ` +
       `at most ${r.clientFramesPerSecondCap} frames/s per client, ${r.thinkMs} ms to think per move`,
@@ -542,6 +568,12 @@ function print(r) {
       ` ${r.callsRelayedPerSecond} calls relayed/s while playing`,
     `  CPU (one core)    playing: server ${r.cpuPercent.playing.server}%, clients ${r.cpuPercent.playing.bench}%;` +
       ` baseline: echo server ${r.cpuPercent.echo.echoServer}%, clients ${r.cpuPercent.echo.bench}%`,
+    `  rooms waiting     ${w.rooms} rooms for ${w.seconds} s before play: server RSS ${w.rssKiB} KiB` +
+      ` (${w.kiBPerRoom} KiB per room), CPU ${w.cpuPercent}% of a core:` +
+      ` ${w.cpuPercentPer1000Rooms}% per 1,000 rooms (goal <= ${GOALS.waitingCpuPer1000}%, before ${BEFORE.waitingCpuPer1000}%)`,
+    `  rooms per process ${w.roomsPerProcess.total} waiting rooms (${w.roomsPerProcess.byMemory} in 1 GiB,` +
+      ` ${w.roomsPerProcess.byCpu === Infinity ? "no limit" : w.roomsPerProcess.byCpu} in one core;` +
+      ` goal >= ${GOALS.roomsPerProcess}, before about ${BEFORE.roomsPerProcess})`,
   ];
   console.log(lines.join("\n"));
   console.log(JSON.stringify(r));

@@ -22,10 +22,10 @@ export class FriendRoom extends MatchRoom {
     // Set only once owned: onDispose also runs for a room whose onCreate threw.
     this.claim = key;
     await this.presence.expire(key, CLAIM_SECONDS);
-    this.clock.setInterval(() => this.presence.expire(key, CLAIM_SECONDS), REFRESH_MS);
     this.roomId = id;
     await this.setPrivate(true);
     super.onCreate(options);
+    this.every(REFRESH_MS, () => this.presence.expire(key, CLAIM_SECONDS));
   }
 
   async onDispose() {

@@ -14,6 +14,9 @@ const TYPES = new Set(["call", "load", "close", "resume"]);
 
 export class MatchRoom extends Room {
   maxClients = 2;
+  // The room keeps no synchronized state, so there is nothing to patch 20 times a second. The
+  // room's clock only runs on that patch timer: timers of a room use every().
+  patchRate = null;
 
   // options: {checkCall, limits, timing} from the server's definition of the room type.
   onCreate(options) {
@@ -23,13 +26,18 @@ export class MatchRoom extends Room {
     this.logs = [new SeatLog(), new SeatLog()];
     this.full = false;
     this.away = new Set(); // seats whose device dropped and may still come back
-    // A browser page never sees the pings, so it counts these beats as signs of a live link.
-    this.clock.setInterval(() => this.broadcast("beat"), options.timing.pingMs);
     this.creator = undefined;
     this.seats = [undefined, undefined];
     this.loads = 0;
     this.dropped = 0;
     this.closed = false;
+    this.timers = [];
+    const stopped = () => {
+      throw new Error("the room clock does not run: use every()");
+    };
+    Object.assign(this.clock, { setInterval: stopped, setTimeout: stopped });
+    // A browser page never sees the pings, so it counts these beats as signs of a live link.
+    this.every(options.timing.pingMs, () => this.broadcast("beat"));
     this.onMessage("call", (client, payload) => this.relayCall(client, payload));
     this.onMessage("load", (client, payload) => this.relayLoad(client, payload));
     this.onMessage("close", (client, payload) => this.closeByHost(client, payload));
@@ -106,7 +114,13 @@ export class MatchRoom extends Room {
     this.disconnect();
   }
 
+  // Calls `task` every `ms` until the room is disposed.
+  every(ms, task) {
+    this.timers.push(setInterval(task, ms));
+  }
+
   onDispose() {
+    this.timers?.forEach(clearInterval);
     logRoom("disposed", this.roomId, { dropped: this.dropped });
   }
 

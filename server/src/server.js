@@ -9,6 +9,7 @@ import { callChecker } from "./calls.js";
 import { FriendRoom } from "./FriendRoom.js";
 import { droppedTotal } from "./limits.js";
 import { MatchRoom } from "./MatchRoom.js";
+import { staggerPings } from "./pings.js";
 import { webFiles } from "./webFiles.js";
 
 // The readiness endpoint and, with a web folder, the web build's page.
@@ -37,11 +38,12 @@ async function chooseProcess(roomName) {
 // settings: {host, port, redis, limits, timing, web}; remoteCalls: the game's table of remote calls.
 export function createServer(settings, remoteCalls) {
   const shared = settings.redis !== undefined;
+  // The transport's own pings are off: staggerPings spreads them over the interval.
+  const transport = new WebSocketTransport({ server: http.createServer(answerRequests(settings.web)), pingInterval: 0 });
+  const stopPings = staggerPings(transport.wss, settings.timing.pingMs);
+  transport.server.on("close", stopPings);
   const gameServer = new Server({
-    transport: new WebSocketTransport({
-      server: http.createServer(answerRequests(settings.web)),
-      pingInterval: settings.timing.pingMs,
-    }),
+    transport,
     presence: shared ? new RedisPresence(settings.redis) : undefined,
     driver: shared ? new RedisDriver(settings.redis) : undefined,
     // With several processes a client must open its socket on the process that owns its room.

@@ -30,12 +30,17 @@ void WaitUntilSilent() {
   for (int waited = 0; Mix_Playing(-1) > 0 && waited < 2000; waited += 10) SDL_Delay(10);
 }
 
-TEST_F(MixerAudioTest, Device_RestsASecondAfterTheLastClipAndOpensForTheNext) {
+TEST_F(MixerAudioTest, Device_OpensForTheFirstClipAndRestsASecondAfterTheLast) {
   MixerAudio audio = Audio();
   ASSERT_TRUE(audio.HasDevice());
+  EXPECT_FALSE(audio.DeviceOpen());  // a game that stays silent never opens it
+  EXPECT_FALSE(audio.NextDue());
+
+  audio.Play("click");
   ASSERT_TRUE(audio.DeviceOpen());
-  EXPECT_NEAR(*audio.NextDue(), 1.0, 1e-6);
-  EXPECT_FALSE(OpenAfter(audio, 1));
+  EXPECT_GT(*audio.NextDue(), 1.0);
+  WaitUntilSilent();
+  EXPECT_FALSE(OpenAfter(audio, 2));
   EXPECT_FALSE(audio.NextDue());
 
   audio.Play("click");

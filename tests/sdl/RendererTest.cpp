@@ -1,6 +1,11 @@
-// The renderer drawing into an off-screen surface: tints, fades, placeholders and texts.
+// The renderer drawing into an off-screen surface: tints, fades, placeholders, pictures kept at
+// the size they are drawn at, and texts.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/sdl/Renderer.h"
 
@@ -39,6 +44,11 @@ class RendererTest : public ::testing::Test {
       for (int x = fromX; x < toX; ++x) lit += Pixel(x, y).r > 40;
     }
     return lit;
+  }
+
+  std::vector<Uint8> Frame() const {
+    const auto* p = static_cast<const Uint8*>(surface_->pixels);
+    return {p, p + surface_->pitch * kHeight};
   }
 
   SurfacePtr surface_;
@@ -125,6 +135,55 @@ TEST_F(RendererTest, OpaquePictureShortOfTheScreen_LeavesTheBackgroundColourArou
   SDL_Color edge = Pixel(kWidth - 1, 60);
   EXPECT_EQ(edge.b, 255);
   EXPECT_EQ(edge.r + edge.g, 0);
+}
+
+// The pixels of two frames that differ by more than a rounding in some channel.
+int DifferentPixels(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+  constexpr int kRounding = 12;
+  int different = 0;
+  for (std::size_t i = 0; i < a.size(); i += 4) {
+    bool differs = false;
+    for (std::size_t k = i; k < i + 4; ++k) differs = differs || std::abs(a[k] - b[k]) > kRounding;
+    different += differs;
+  }
+  return different;
+}
+
+struct KeptCase {
+  const char* what;
+  DrawCommand picture;
+};
+
+TEST_F(RendererTest, PictureDrawnFrameAfterFrame_LooksTheSameFromItsKeptCopyAndAfterItWasDropped) {
+  const DrawCommand backdrop = Picture("white", {0, 0, kWidth, kHeight}, {0.8f, 0.2f, 0.1f, 1});
+  const Rect area{20.6f, 10.3f, 101.7f, 77.2f};
+  DrawCommand faded = Picture("stone_red", area, {0.5f, 1, 1, 0.6f});
+  DrawCommand cropped = Picture("background", {3.5f, 0, 200, 120}, {1, 1, 1, 1});
+  cropped.crop = true;
+  DrawCommand sliced = Picture("panel", area, {1, 1, 1, 1});
+  sliced.border = 40;
+  sliced.borderPixels = 12.5f;
+  DrawCommand turned = Picture("stone_blue", area, {1, 1, 1, 1});
+  turned.rotation = 30;
+  DrawCommand fitted = Picture("title", area, {1, 1, 1, 1});
+  fitted.preserveAspect = true;
+  // Painted at its size from whole pixels, a sliced copy may differ along its edges and seams.
+  const int edges = int(4 * (area.w + area.h));
+  for (const KeptCase& c : {KeptCase{"blended", Picture("stone_blue", area, {1, 1, 1, 1})},
+                            KeptCase{"tinted and faded", faded}, KeptCase{"opaque, cropped", cropped},
+                            KeptCase{"nine-sliced", sliced}, KeptCase{"turned", turned},
+                            KeptCase{"fitted", fitted}}) {
+    Draw({backdrop, c.picture});
+    const std::vector<Uint8> stretched = Frame();
+    // The second frame paints the copy, the third draws from it; the fourth drops it and the
+    // picture, and the fifth loads the picture again.
+    for (int frame = 2; frame <= 5; ++frame) {
+      Draw(frame == 4 ? std::vector<DrawCommand>{backdrop} : std::vector{backdrop, c.picture});
+      if (frame == 4) continue;
+      EXPECT_LE(DifferentPixels(Frame(), stretched), edges) << c.what << ", frame " << frame;
+    }
+    Draw({backdrop});
+  }
 }
 
 struct AlignCase {
