@@ -33,6 +33,7 @@ struct DrawCommand {
   TextAlign align = TextAlign::kCenter;
   bool bold = false;
   std::optional<std::size_t> cursor;  // a field's cursor, in bytes of `text`, while it shows
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 std::vector<DrawCommand> BuildDrawList(const App& app);

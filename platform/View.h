@@ -11,6 +11,7 @@ class Node;
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 inline constexpr float kCanvasHeight = 2400;

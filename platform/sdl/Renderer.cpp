@@ -57,6 +57,7 @@ Renderer::Renderer(SDL_Renderer* renderer, const std::string& artDirectory,
     : renderer_(renderer),
       pictures_(renderer, artDirectory),
       scaled_(renderer),
+      base_(renderer),
       texts_(renderer, fontDirectory) {}
 
 void Renderer::EndFrame() {
@@ -71,9 +72,21 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
   std::optional<std::size_t> cover =
       LastScreenCover(commands, {float(width), float(height)},
                       [this](const DrawCommand& c) { return OpaqueArea(c); });
-  if (!cover) Clear(background);
-  for (std::size_t i = cover.value_or(0); i < commands.size(); ++i) DrawOne(commands[i]);
+  std::span<const DrawCommand> drawn(commands.begin() + std::ptrdiff_t(cover.value_or(0)),
+                                     commands.end());
+  FrameBase::Painter painter{[this](Color color) { Clear(color); },
+                             [this](const DrawCommand& c) { DrawOne(c); },
+                             [this](const DrawCommand& c) { KeepShown(c); }};
+  std::size_t based = base_.Draw(drawn, !cover, background, painter);
+  if (!cover && based == 0) Clear(background);
+  for (const DrawCommand& command : drawn.subspan(based)) DrawOne(command);
   EndFrame();
+}
+
+void Renderer::KeepShown(const DrawCommand& c) {
+  if (c.kind != DrawCommand::Kind::kPicture) return;
+  LoadedPicture picture = pictures_.Get(c.picture);
+  if (picture.texture) Scaled(c, picture, PlacementOf(c, picture.texture));
 }
 
 void Renderer::Clear(Color background) {

@@ -5,12 +5,14 @@
 // a placeholder frame. Opaque pictures drawn at full strength and upright are copied without
 // blending, and what lies under one that covers the whole screen is not drawn at all. With a
 // renderer that scales in software, a picture drawn at the same size frame after frame is
-// drawn from a copy painted once at that size (ScaledPictures).
+// drawn from a copy painted once at that size (ScaledPictures), and the commands at the start of
+// a frame that stay as they were are copied as one picture (FrameBase).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/DrawList.h"
+#include "platform/sdl/FrameBase.h"
 #include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
@@ -40,6 +42,8 @@ class Renderer {
 
  private:
   void DrawPicture(const DrawCommand& command);
+  // Keeps at hand what a command drawn from the frame's base needs when the base is painted anew.
+  void KeepShown(const DrawCommand& command);
   // Where and how a picture is drawn: the part of the texture (sliced or not) over an area.
   struct Placement {
     Rect area;
@@ -66,6 +70,7 @@ class Renderer {
   SDL_Renderer* renderer_;
   TextureCache pictures_;
   ScaledPictures scaled_;
+  FrameBase base_;
   TextCache texts_;
 };
 

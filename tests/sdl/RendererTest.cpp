@@ -46,9 +46,22 @@ class RendererTest : public ::testing::Test {
     return lit;
   }
 
-  std::vector<Uint8> Frame() const {
-    const auto* p = static_cast<const Uint8*>(surface_->pixels);
-    return {p, p + surface_->pitch * kHeight};
+  std::vector<Uint8> Frame() const { return Pixels(*surface_); }
+  static std::vector<Uint8> Pixels(const SDL_Surface& surface) {
+    const auto* p = static_cast<const Uint8*>(surface.pixels);
+    return {p, p + surface.pitch * surface.h};
+  }
+  // The frame a renderer that never drew before draws of `commands`.
+  static std::vector<Uint8> FreshFrame(const std::vector<DrawCommand>& commands) {
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface.get());
+    {
+      Renderer fresh(target, std::string(MORRIS_ASSET_DIR) + "/Art", MORRIS_FONT_DIR);
+      fresh.Draw(commands, kBackground);
+    }
+    SDL_DestroyRenderer(target);
+    return Pixels(*surface);
   }
 
   SurfacePtr surface_;
@@ -183,6 +196,26 @@ TEST_F(RendererTest, PictureDrawnFrameAfterFrame_LooksTheSameFromItsKeptCopyAndA
       EXPECT_LE(DifferentPixels(Frame(), stretched), edges) << c.what << ", frame " << frame;
     }
     Draw({backdrop});
+  }
+}
+
+TEST_F(RendererTest, FramesWhoseStartStaysAsItWas_LookAsIfDrawnAfresh) {
+  const DrawCommand backdrop = Picture("background", {0, 0, kWidth, kHeight}, {1, 1, 1, 1});
+  const DrawCommand board = Picture("board", {30.5f, 5, 110.4f, 110.4f}, {1, 1, 1, 1});
+  DrawCommand darker = board;
+  darker.color = {0.6f, 0.6f, 0.6f, 1};
+  auto stone = [](float x) { return Picture("stone_red", {x, 40, 30, 30}, {1, 1, 1, 1}); };
+  DrawCommand label = Text("Mill", TextAlign::kRight);
+  const std::vector<std::vector<DrawCommand>> frames = {
+      {backdrop, board, stone(40)},        {backdrop, board, stone(40)},
+      {backdrop, board, stone(80)},        {backdrop, board, stone(80)},
+      {backdrop, board, stone(80), label}, {backdrop, darker, stone(80), label},
+      {backdrop, darker, stone(80)},       {board, stone(80)},
+      {board, stone(80)},                  {backdrop, board, stone(40)},
+  };
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    Draw(frames[i]);
+    EXPECT_LE(DifferentPixels(Frame(), FreshFrame(frames[i])), kWidth) << "frame " << i;
   }
 }
 
