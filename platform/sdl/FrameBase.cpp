@@ -41,7 +41,8 @@ std::size_t FrameBase::Draw(std::span<const DrawCommand> drawn, bool cleared, Co
   last_.assign(drawn.begin(), drawn.end());
   if (repeated >= kSmallestBase && repeated > kept) {
     if (Paint(drawn.subspan(kept, repeated - kept), kept == 0, cleared, background, painter)) {
-      base_.assign(drawn.begin(), drawn.begin() + std::ptrdiff_t(repeated));
+      std::span<const DrawCommand> painted = drawn.first(repeated);
+      base_.assign(painted.begin(), painted.end());
       kept = repeated;
     } else {
       kept = 0;

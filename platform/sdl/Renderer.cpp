@@ -72,8 +72,8 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
   std::optional<std::size_t> cover =
       LastScreenCover(commands, {float(width), float(height)},
                       [this](const DrawCommand& c) { return OpaqueArea(c); });
-  std::span<const DrawCommand> drawn(commands.begin() + std::ptrdiff_t(cover.value_or(0)),
-                                     commands.end());
+  std::size_t first = cover.value_or(0);
+  std::span<const DrawCommand> drawn(commands.data() + first, commands.size() - first);
   FrameBase::Painter painter{[this](Color color) { Clear(color); },
                              [this](const DrawCommand& c) { DrawOne(c); },
                              [this](const DrawCommand& c) { KeepShown(c); }};
@@ -171,9 +171,9 @@ void Renderer::DrawPlaced(const DrawCommand& c, SDL_Texture* texture, const Rect
 
 SDL_Texture* Renderer::Scaled(const DrawCommand& c, const LoadedPicture& picture,
                               const Placement& placement) {
-  ScaledKey key{c.picture, placement.part.x, placement.part.y, placement.part.w,
-                placement.part.h, c.border, c.borderPixels, int(placement.area.w),
-                int(placement.area.h)};
+  ScaledKey key{c.picture,        placement.part.x,      placement.part.y,
+                placement.part.w, placement.part.h,      c.border,
+                c.borderPixels,   int(placement.area.w), int(placement.area.h)};
   bool stretched = c.border > 0 || key.partW != key.width || key.partH != key.height;
   // A turned picture is turned and scaled in one go anyway.
   if (!stretched || c.rotation != 0 || c.picture == "white") return nullptr;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/sdl/SdlHandles.h"
 
@@ -20,7 +21,12 @@ struct ScaledKey {
   int border = 0;
   float borderPixels = 0;
   int width = 0, height = 0;
-  auto operator<=>(const ScaledKey&) const = default;
+  friend bool operator<(const ScaledKey& a, const ScaledKey& b) { return a.Fields() < b.Fields(); }
+
+ private:
+  auto Fields() const {
+    return std::tie(picture, partX, partY, partW, partH, border, borderPixels, width, height);
+  }
 };
 
 class ScaledPictures {

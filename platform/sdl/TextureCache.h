@@ -1,10 +1,11 @@
 #pragma once
 // The pictures of the game as renderer textures, loaded from "<name>.png" in the art folder
 // when they are drawn and kept while frames draw them: a picture that a drawn frame did not
-// show is freed, and loaded again when it shows again. The decoded file is freed at once. A picture without a see-through pixel is kept without alpha and known as opaque, so it
-// can be drawn without blending. "white" is built in: a plain picture that its tint colours. A
-// missing or unreadable file is remembered as missing, so it is looked for once; the renderer
-// then draws the placeholder, which no one can mistake for art.
+// show is freed, and loaded again when it shows again. The decoded file is freed at once. A picture
+// without a see-through pixel is kept without alpha and known as opaque, so it can be drawn without
+// blending. "white" is built in: a plain picture that its tint colours. A missing or unreadable
+// file is remembered as missing, so it is looked for once; the renderer then draws the placeholder,
+// which no one can mistake for art.
 #include <map>
 #include <string>
 

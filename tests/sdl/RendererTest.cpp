@@ -182,10 +182,10 @@ TEST_F(RendererTest, PictureDrawnFrameAfterFrame_LooksTheSameFromItsKeptCopyAndA
   fitted.preserveAspect = true;
   // Painted at its size from whole pixels, a sliced copy may differ along its edges and seams.
   const int edges = int(4 * (area.w + area.h));
-  for (const KeptCase& c : {KeptCase{"blended", Picture("stone_blue", area, {1, 1, 1, 1})},
-                            KeptCase{"tinted and faded", faded}, KeptCase{"opaque, cropped", cropped},
-                            KeptCase{"nine-sliced", sliced}, KeptCase{"turned", turned},
-                            KeptCase{"fitted", fitted}}) {
+  for (const KeptCase& c :
+       {KeptCase{"blended", Picture("stone_blue", area, {1, 1, 1, 1})},
+        KeptCase{"tinted and faded", faded}, KeptCase{"opaque, cropped", cropped},
+        KeptCase{"nine-sliced", sliced}, KeptCase{"turned", turned}, KeptCase{"fitted", fitted}}) {
     Draw({backdrop, c.picture});
     const std::vector<Uint8> stretched = Frame();
     // The second frame paints the copy, the third draws from it; the fourth drops it and the
@@ -207,11 +207,16 @@ TEST_F(RendererTest, FramesWhoseStartStaysAsItWas_LookAsIfDrawnAfresh) {
   auto stone = [](float x) { return Picture("stone_red", {x, 40, 30, 30}, {1, 1, 1, 1}); };
   DrawCommand label = Text("Mill", TextAlign::kRight);
   const std::vector<std::vector<DrawCommand>> frames = {
-      {backdrop, board, stone(40)},        {backdrop, board, stone(40)},
-      {backdrop, board, stone(80)},        {backdrop, board, stone(80)},
-      {backdrop, board, stone(80), label}, {backdrop, darker, stone(80), label},
-      {backdrop, darker, stone(80)},       {board, stone(80)},
-      {board, stone(80)},                  {backdrop, board, stone(40)},
+      {backdrop, board, stone(40)},
+      {backdrop, board, stone(40)},
+      {backdrop, board, stone(80)},
+      {backdrop, board, stone(80)},
+      {backdrop, board, stone(80), label},
+      {backdrop, darker, stone(80), label},
+      {backdrop, darker, stone(80)},
+      {board, stone(80)},
+      {board, stone(80)},
+      {backdrop, board, stone(40)},
   };
   for (std::size_t i = 0; i < frames.size(); ++i) {
     Draw(frames[i]);
