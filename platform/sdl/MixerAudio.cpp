@@ -23,9 +23,11 @@ double SdlSeconds() { return double(SDL_GetTicks64()) / 1000; }
 
 MixerAudio::MixerAudio(std::string directory, std::function<double()> clock)
     : directory_(std::move(directory)), now_(clock ? std::move(clock) : SdlSeconds) {
-  // The device opens for the first clip: a game started and ended in silence never waits for
-  // the device's thread.
+  // A device that rests opens for the first clip, so a game started and ended in silence never
+  // waits for its thread. One that never rests (the browser's) opens at once, for the page's
+  // first touch to start.
   subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (subsystem_ && !kDeviceRests) openFailed_ = !Open();
   silentFrom_ = now_();
 }
 

@@ -6,8 +6,8 @@
 // An open SDL sound device runs its mixing thread all the time, silence or not, so the device
 // opens for the first clip, rests (is closed) once nothing has sounded for a second, and the
 // next clip opens it again before it starts. Clips held by the pause are dropped when it rests. In
-// the browser the device stays open: closing it would close the page's audio context, which only a
-// touch may start.
+// the browser the device opens at start and stays open: closing it would close the page's audio
+// context, which only a touch may start.
 #include <SDL.h>
 
 #include <functional>

@@ -84,9 +84,8 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
 }
 
 void Renderer::KeepShown(const DrawCommand& c) {
-  if (c.kind != DrawCommand::Kind::kPicture) return;
-  LoadedPicture picture = pictures_.Get(c.picture);
-  if (picture.texture) Scaled(c, picture, PlacementOf(c, picture.texture));
+  // Only the picture: a copy at the screen's size would double what the base already holds.
+  if (c.kind == DrawCommand::Kind::kPicture) pictures_.Get(c.picture);
 }
 
 void Renderer::Clear(Color background) {

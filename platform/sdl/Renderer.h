@@ -42,7 +42,7 @@ class Renderer {
 
  private:
   void DrawPicture(const DrawCommand& command);
-  // Keeps at hand what a command drawn from the frame's base needs when the base is painted anew.
+  // Keeps the picture of a command the frame's base holds, for when the base is painted anew.
   void KeepShown(const DrawCommand& command);
   // Where and how a picture is drawn: the part of the texture (sliced or not) over an area.
   struct Placement {

@@ -21,13 +21,15 @@ struct ScaledKey {
   int border = 0;
   float borderPixels = 0;
   int width = 0, height = 0;
-  friend bool operator<(const ScaledKey& a, const ScaledKey& b) { return a.Fields() < b.Fields(); }
-
- private:
-  auto Fields() const {
-    return std::tie(picture, partX, partY, partW, partH, border, borderPixels, width, height);
-  }
 };
+
+inline bool operator<(const ScaledKey& a, const ScaledKey& b) {
+  auto fields = [](const ScaledKey& k) {
+    return std::tie(k.picture, k.partX, k.partY, k.partW, k.partH, k.border, k.borderPixels,
+                    k.width, k.height);
+  };
+  return fields(a) < fields(b);
+}
 
 class ScaledPictures {
  public:
