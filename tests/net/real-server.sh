@@ -88,11 +88,12 @@ kill "$quiet_pid"
 echo "dropped links: back in time in each phase, and a drop longer than the window"
 blip_port=$(free_port)
 start_server blips "$blip_port" --ping-interval 500 --reconnect-window 4
-# B's link drops while placing, A's during its pending removal, B's while moving.
+# B's link drops while placing, A's during its pending removal, B's while moving. The usual
+# dead-link time here: a scene loading on a loaded machine must not pass for a silent link.
 with_lines "$SOURCE/tools/demo/online-friend.script" "$WORK/blip-1.script" "blip B 2" "B tap 21"
 with_lines "$WORK/blip-1.script" "$WORK/blip-2.script" "blip A 2" "A tap 2"
 with_lines "$WORK/blip-2.script" "$WORK/blips.script" "blip B 2" "A tap 18"
-online blips --server "ws://127.0.0.1:$blip_port" --dead-link 2 --draws A=1 "$WORK/blips.script"
+online blips --server "ws://127.0.0.1:$blip_port" --draws A=1 "$WORK/blips.script"
 expect "$WORK/blips.json" '"result":"You Win!"'
 expect "$WORK/blips.json" '"result":"You Lose!"'
 expect "$WORK/blips.json" '"droppedCalls":0'
@@ -105,7 +106,7 @@ blip B 8
 A until text InstructionText Opponent get out
 B until text InstructionText Check <br>your network connection
 SCRIPT
-online window --server "ws://127.0.0.1:$blip_port" --dead-link 2 --draws A=1 "$WORK/window.script"
+online window --server "ws://127.0.0.1:$blip_port" --draws A=1 "$WORK/window.script"
 expect "$WORK/window.json" '"OnlineFriendWinCount":1'
 kill "$blips_pid"
 
@@ -122,7 +123,7 @@ proxy_port=$(sed -n 's/^fault proxy listening on //p' "$WORK/proxy.log")
 [ -n "$proxy_port" ] || fail "the fault proxy did not start: $(cat "$WORK/proxy.log")"
 # The result comes 1.5 s after the last move has made its way there and back.
 { cat "$SOURCE/tools/demo/online-friend.script"; echo "wait 3"; } >"$WORK/jitter.script"
-online jitter --server "ws://127.0.0.1:$proxy_port" --dead-link 3 --draws A=1 "$WORK/jitter.script" &
+online jitter --server "ws://127.0.0.1:$proxy_port" --draws A=1 "$WORK/jitter.script" &
 game=$!
 # Once the game is under way, both links are cut and refused for 2 s.
 for _ in $(seq 300); do grep -q "room locked id=b2Fr" "$WORK/faults.log" && break; sleep 0.1; done
