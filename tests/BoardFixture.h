@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Play/BoardQuestions.h"
+#include "Play/BoardText.h"
 #include "Play/BoardTopology.h"
 
 namespace morris {
@@ -16,13 +17,11 @@ class BoardFixture : public BoardQuestions {
     FillIndexTables();
     Set(board);
   }
-  void Set(const std::string& board) {
-    for (int k = 0; k < kPointCount; ++k) colors_[k] = board[k] == '.' ? 0 : byte(board[k] - '0');
-  }
-  byte BlockColorAt(int pBi) const override { return colors_.at(std::size_t(pBi)); }
+  void Set(const std::string& board) { board_ = BoardFromText(board); }
+  byte BlockColorAt(int pBi) const override { return board_.colors.at(std::size_t(pBi)); }
 
  private:
-  std::array<byte, kPointCount> colors_{};
+  Board board_;
 };
 
 }  // namespace morris

@@ -49,6 +49,16 @@ class PlayScreenTest : public ::testing::Test {
   void Position(const std::string& board, SidePosition me, SidePosition opponent, bool meTurn) {
     automation::ApplyPosition(s(), {board, me, opponent, meTurn});
   }
+  // The same position as a game of this screen's seating, to change further before staging it.
+  Game Staged(const std::string& board, SidePosition me, SidePosition opponent, bool meTurn) {
+    return automation::GameOf({board, me, opponent, meTurn}, s().game.seating);
+  }
+  // The screen's game as it is, but with `meTurn` to act.
+  void StageTurn(bool meTurn) {
+    Game game = s().game;
+    game.GiveTurn(meTurn);
+    s().StageGame(game);
+  }
 
   // A board string with colour 1 on `ones` and colour 2 on `twos`.
   static std::string BoardOf(std::initializer_list<int> ones, std::initializer_list<int> twos) {

@@ -97,31 +97,31 @@ TEST_F(AiTurn, ComputerActsOneSecondAfterTheHuman) {
   Open(kOffline1vsAI, {1});
   Tap(4);
   device().Wait(0.95);
-  EXPECT_EQ(s().opponentBlockCount, 0);
+  EXPECT_EQ(s().game.opponentBlockCount, 0);
   device().Wait(0.1);
-  EXPECT_EQ(s().opponentBlockCount, 1);
-  EXPECT_TRUE(s().meTurn);
+  EXPECT_EQ(s().game.opponentBlockCount, 1);
+  EXPECT_TRUE(s().game.meTurn);
   EXPECT_EQ(Instruction(), "Place stone");
 }
 
 TEST_F(AiTurn, ComputerThatBeginsPlacesAfterOneSecondWithColourOne) {
   Open(kOffline1vsAI, {2});
-  EXPECT_EQ(s().meBlockColor, 2);
+  EXPECT_EQ(s().game.meBlockColor, 2);
   device().Wait(1.05);
-  EXPECT_EQ(s().opponentBlockCount, 1);
-  EXPECT_EQ(s().sRecord.substr(0, 4), "o-p-");
+  EXPECT_EQ(s().game.opponentBlockCount, 1);
+  EXPECT_EQ(s().game.sRecord.substr(0, 4), "o-p-");
 }
 
 TEST_F(AiTurn, ComputerRemovesTwoSecondsAfterItsMill) {
   Open(kOffline1vsAI, {1});
   Position(BoardOf({20, 21}, {0, 1}), {1, 1, 0, 2}, {2, 1, 0, 2}, false);
   s().ClickBoard(2);
-  EXPECT_EQ(s().opponentRemoveStep, 1);
+  EXPECT_EQ(s().game.opponentRemoveStep, 1);
   device().Wait(1.95);
-  EXPECT_EQ(s().opponentRemoveStep, 1);
+  EXPECT_EQ(s().game.opponentRemoveStep, 1);
   device().Wait(0.1);
-  EXPECT_EQ(s().opponentRemoveStep, 0);
-  EXPECT_NE(s().sRecord.find(",o-r-"), std::string::npos);
+  EXPECT_EQ(s().game.opponentRemoveStep, 0);
+  EXPECT_NE(s().game.sRecord.find(",o-r-"), std::string::npos);
 }
 
 TEST_F(AiTurn, ComputerWithoutAStepLosesInsteadOfHanging) {

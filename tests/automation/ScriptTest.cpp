@@ -356,7 +356,9 @@ TEST_F(ScriptRun, CallsFollowTheRules) {
             "line 2: call ClickBoard would act for the computer");
 
   Open(morris::kOffline1vs1, {1});
-  s().gameEnded = true;
+  morris::Game over = s().game;
+  over.Stop();
+  s().StageGame(over);
   EXPECT_EQ(FaultOf("call ClickBoard 3"),
             "line 1: call ClickBoard needs a game in play, and this one is over");
 }

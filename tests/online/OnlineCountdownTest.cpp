@@ -32,7 +32,7 @@ TEST_F(Countdown, Placing_RunsSixtySecondsThenPlacesForThePlayerOnBothBoards) {
   expected[5] = '1';
   EXPECT_EQ(Board("A"), expected);
   EXPECT_EQ(Board("B"), expected);
-  EXPECT_FALSE(Play("A").meTurn);
+  EXPECT_FALSE(Play("A").game.meTurn);
   EXPECT_EQ(Text("B", "RemainedSecondText"), "60");
 }
 
@@ -105,7 +105,7 @@ TEST_F(Countdown, DragInProgress_StoneGoesBackBeforeTheAutomaticMove) {
   EXPECT_FALSE(D("A").app().pointer().pressing());
   EXPECT_EQ(Board("A"), "222.......2.....222.11.1");
   EXPECT_EQ(Board("B"), Board("A"));
-  EXPECT_TRUE(s.sRecord.ends_with("m-v-19-20")) << s.sRecord;
+  EXPECT_TRUE(s.game.sRecord.ends_with("m-v-19-20")) << s.game.sRecord;
 }
 
 }  // namespace

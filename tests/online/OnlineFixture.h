@@ -139,7 +139,9 @@ class Online : public ::testing::Test {
     Frame();
   }
   // The device whose player is to act (exactly one of the two in a running game).
-  std::string ToAct(const std::string& a, const std::string& b) { return Play(a).meTurn ? a : b; }
+  std::string ToAct(const std::string& a, const std::string& b) {
+    return Play(a).game.meTurn ? a : b;
+  }
 
   // One action by touch on the device whose player is to act: "tap P" or "drag P Q".
   void Act(const std::string& a, const std::string& b, const std::string& action) {

@@ -79,11 +79,11 @@ TEST_F(Fuzz, AnyCallsFromEitherPeer_NeverCrashAndKeepBothBoardsEqual) {
     Frame();
     if (Screen("A") != "PlayScene" || Screen("B") != "PlayScene") break;
     ASSERT_EQ(Board("A"), Board("B")) << "round " << round;
-    ASSERT_EQ(Play("A").meTurn, !Play("B").meTurn) << "round " << round;
-    ASSERT_EQ(Play("A").sRecord, Mirrored(Play("B").sRecord)) << "round " << round;
+    ASSERT_EQ(Play("A").game.meTurn, !Play("B").game.meTurn) << "round " << round;
+    ASSERT_EQ(Play("A").game.sRecord, Mirrored(Play("B").game.sRecord)) << "round " << round;
   }
   EXPECT_GE(sent, 100000u);
-  EXPECT_GE(std::count(Play("A").sRecord.begin(), Play("A").sRecord.end(), ','), 10)
+  EXPECT_GE(std::count(Play("A").game.sRecord.begin(), Play("A").game.sRecord.end(), ','), 10)
       << "the legal calls among the garbage play the game on";
   EXPECT_GT(D("A").app().droppedCalls(), 0u);
 }

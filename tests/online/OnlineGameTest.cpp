@@ -18,10 +18,10 @@ class OnlineGame : public Online {
 
 TEST_F(OnlineGame, HostBegins_HostHasColourOneAndItsCountdownTheOtherWaits) {
   Meet(1);
-  EXPECT_EQ(Play("A").meBlockColor, 1);
-  EXPECT_EQ(Play("B").meBlockColor, 2);
-  EXPECT_TRUE(Play("A").meTurn);
-  EXPECT_FALSE(Play("B").meTurn);
+  EXPECT_EQ(Play("A").game.meBlockColor, 1);
+  EXPECT_EQ(Play("B").game.meBlockColor, 2);
+  EXPECT_TRUE(Play("A").game.meTurn);
+  EXPECT_FALSE(Play("B").game.meTurn);
   EXPECT_EQ(Text("A", "InstructionText"), "Place stone");
   EXPECT_EQ(Text("A", "RemainedSecondText"), "60");
   EXPECT_EQ(Text("B", "RemainedSecondText"), "");
@@ -30,10 +30,10 @@ TEST_F(OnlineGame, HostBegins_HostHasColourOneAndItsCountdownTheOtherWaits) {
 
 TEST_F(OnlineGame, OtherBegins_OtherHasColourOneAndTheHostWaits) {
   Meet(2);
-  EXPECT_EQ(Play("A").meBlockColor, 2);
-  EXPECT_EQ(Play("B").meBlockColor, 1);
-  EXPECT_FALSE(Play("A").meTurn);
-  EXPECT_TRUE(Play("B").meTurn);
+  EXPECT_EQ(Play("A").game.meBlockColor, 2);
+  EXPECT_EQ(Play("B").game.meBlockColor, 1);
+  EXPECT_FALSE(Play("A").game.meTurn);
+  EXPECT_TRUE(Play("B").game.meTurn);
   EXPECT_EQ(Text("A", "InstructionText"), "Wait for opponent");
   EXPECT_EQ(Text("B", "RemainedSecondText"), "60");
 }
@@ -72,7 +72,7 @@ TEST_P(WholeGame, PlayedByTouch_EndsOnBothWithMirroredRecords) {
     Meet(c.hostDraw);
   }
   ASSERT_EQ(Screen("B"), "PlayScene");
-  std::string winner = Play("A").meBlockColor == 1 ? "A" : "B";
+  std::string winner = Play("A").game.meBlockColor == 1 ? "A" : "B";
   std::string loser = winner == "A" ? "B" : "A";
   for (const std::string& action : DemoGame()) {
     Act("A", "B", action);
@@ -83,10 +83,10 @@ TEST_P(WholeGame, PlayedByTouch_EndsOnBothWithMirroredRecords) {
   EXPECT_EQ(Text(loser, "Canvas3/ResultPanel/ResultText"), "You Lose!");
   EXPECT_EQ(D(winner).prefs.GetInt(c.winKey), 1);
   EXPECT_EQ(D(loser).prefs.GetInt(c.loseKey), 1);
-  EXPECT_EQ(Play("A").sRecord, Mirrored(Play("B").sRecord));
+  EXPECT_EQ(Play("A").game.sRecord, Mirrored(Play("B").game.sRecord));
   EXPECT_EQ(D("A").app().droppedCalls() + D("B").app().droppedCalls(), 0u);
   // Leaving stores the game on each device, from its own side.
-  std::string record = Play("A").sRecord;
+  std::string record = Play("A").game.sRecord;
   for (const char* device : {"A", "B"}) {
     D(device).random.Force({1});
     D(device).app().BackKey();
@@ -106,7 +106,7 @@ TEST_F(OnlineGame, SlowNetwork_CallsWaitForTheirScreenAndTheGameStillMirrors) {
   MeetInRandomLobby("A", "B");
   Wait(3);
   ASSERT_EQ(Screen("B"), "PlayScene");
-  EXPECT_TRUE(Play("B").meTurn);
+  EXPECT_TRUE(Play("B").game.meTurn);
   for (const std::string& action : DemoGame()) {
     Act("A", "B", action);
     Wait(1.5);
@@ -128,7 +128,7 @@ TEST_F(OnlineGame, DoubleTap_SendsOneActionForTheTurn) {
   expected[3] = '1';
   EXPECT_EQ(Board("A"), expected);
   EXPECT_EQ(Board("B"), expected);
-  EXPECT_EQ(Play("A").sRecord, "m-p-3");
+  EXPECT_EQ(Play("A").game.sRecord, "m-p-3");
 }
 
 TEST_F(OnlineGame, MillByTheOtherDevice_RestartsBothCountdownsForTheRemoval) {
@@ -140,7 +140,7 @@ TEST_F(OnlineGame, MillByTheOtherDevice_RestartsBothCountdownsForTheRemoval) {
   EXPECT_EQ(Text("B", "InstructionText"), "Remove opponent stone");
   EXPECT_EQ(Text("B", "RemainedSecondText"), "60");
   EXPECT_FLOAT_EQ(Node("A", "RemainedSecondMaskImage").rect->sizeDelta.y, 300);
-  EXPECT_EQ(Play("A").opponentRemovalDue, 2) << "colour 2 has no stone, so none is protected";
+  EXPECT_EQ(Play("A").game.opponentRemovalDue, 2) << "colour 2 has no stone, so none is protected";
 }
 
 TEST_F(OnlineGame, TurnWithoutAnyAction_EndsTheGameAsABlockadeOnBoth) {

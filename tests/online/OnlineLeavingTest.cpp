@@ -100,8 +100,8 @@ TEST_P(Rematch, BothAsk_HostReloadsBothIntoAFreshGame) {
     EXPECT_EQ(Board(device), std::string(24, '.')) << device;
     EXPECT_FALSE(Play(device).resultPanel->activeSelf) << device;
   }
-  EXPECT_EQ(Play("A").meBlockColor + Play("B").meBlockColor, 3);
-  EXPECT_NE(Play("A").meTurn, Play("B").meTurn);
+  EXPECT_EQ(Play("A").game.meBlockColor + Play("B").game.meBlockColor, 3);
+  EXPECT_NE(Play("A").game.meTurn, Play("B").game.meTurn);
   EXPECT_EQ(Text("A", "MeWinCountText"), "1");
   EXPECT_EQ(Text("B", "OpponentWinCountText"), "1");
   EXPECT_EQ(D("A").app().screensOpened().size(), D("B").app().screensOpened().size());

@@ -69,7 +69,7 @@ TEST_P(Blips, BackInTime_TheGameGoesOnWhereItWasOnBoth) {
   Wait(2);
   EXPECT_EQ(Text("A", "Canvas3/ResultPanel/ResultText"), "You Win!");
   EXPECT_EQ(Text("B", "Canvas3/ResultPanel/ResultText"), "You Lose!");
-  EXPECT_EQ(Play("A").sRecord, Mirrored(Play("B").sRecord));
+  EXPECT_EQ(Play("A").game.sRecord, Mirrored(Play("B").game.sRecord));
   EXPECT_EQ(D("A").app().droppedCalls() + D("B").app().droppedCalls(), 0u);
 }
 
@@ -103,7 +103,7 @@ TEST_F(Online, DropLongerThanTheWindow_TheOtherWinsAndTheDroppedShowsTheNetworkM
 TEST_F(Online, TheTurnClockRunsOnThroughADrop_AndTheMoveItForcesIsMadeWithTheLinkBack) {
   server().SetWindow(90);
   StartGame(1);
-  ASSERT_TRUE(Play("A").meTurn);
+  ASSERT_TRUE(Play("A").game.meTurn);
   const int before = std::stoi(Text("A", "RemainedSecondText"));
   server().Blip(group().ClientOf("A"), 70);
   Wait(30);
@@ -117,7 +117,7 @@ TEST_F(Online, TheTurnClockRunsOnThroughADrop_AndTheMoveItForcesIsMadeWithTheLin
   const std::string board = Board("A");
   EXPECT_EQ(board, Board("B"));
   EXPECT_EQ(std::count(board.begin(), board.end(), '.'), 23);
-  EXPECT_TRUE(Play("B").meTurn);
+  EXPECT_TRUE(Play("B").game.meTurn);
 }
 
 }  // namespace

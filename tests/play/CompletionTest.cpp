@@ -16,8 +16,8 @@ TEST_F(Completion, BlueMillAsksForARemovalAndEnablesOnlyRedStones) {
   Open(kOffline1vs1, {1});
   Position("11..2.2.................", {1, 1, 0, 2}, {2, 1, 0, 2}, true);
   s().ClickBoard(2);
-  EXPECT_EQ(s().meRemoveStep, 1);
-  EXPECT_TRUE(s().meTurn);
+  EXPECT_EQ(s().game.meRemoveStep, 1);
+  EXPECT_TRUE(s().game.meTurn);
   EXPECT_EQ(Instruction(), "Blue : Remove opponent stone");
   EXPECT_FALSE(StoneEnabled(0));
   EXPECT_TRUE(StoneEnabled(4));
@@ -30,14 +30,14 @@ TEST_F(Completion, EveryDefenderStoneInAMillLiftsTheProtection) {
   // Red holds the mill 21-22-23 and nothing else.
   Position("11...................222", {1, 1, 0, 2}, {2, 1, 0, 3}, true);
   s().ClickBoard(2);
-  EXPECT_EQ(s().meRemoveStep, 2);
+  EXPECT_EQ(s().game.meRemoveStep, 2);
 }
 
 TEST_F(Completion, RedMillInTwoPlayerModeEnablesBlueStones) {
   Open(kOffline1vs1, {2});
   Position("1..222..................", {1, 1, 0, 1}, {2, 1, 0, 2}, false);
   s().CheckCompletion(4);
-  EXPECT_EQ(s().opponentRemoveStep, 1);
+  EXPECT_EQ(s().game.opponentRemoveStep, 1);
   EXPECT_EQ(Instruction(), "Red : Remove opponent stone");
   EXPECT_TRUE(StoneEnabled(0));
   EXPECT_FALSE(StoneEnabled(3));
@@ -48,7 +48,7 @@ TEST_F(Completion, ComputerMillStartsTheComputerAfterTwoSeconds) {
   Position("1..222..................", {1, 1, 0, 1}, {2, 1, 0, 3}, false);
   std::string before = Instruction();
   s().CheckCompletion(4);
-  EXPECT_EQ(s().opponentRemoveStep, 1);
+  EXPECT_EQ(s().game.opponentRemoveStep, 1);
   EXPECT_EQ(Instruction(), before);
   EXPECT_TRUE(AiPending());
   device().Wait(1.9);
@@ -61,7 +61,7 @@ TEST_F(Completion, MillAgainstThreeStonesWinsAfterOneAndAHalfSeconds) {
   Open(kOffline1vs1, {1});
   Position(BoardOf({0, 1, 2}, {7, 15, 17}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
   s().CheckCompletion(2);
-  EXPECT_EQ(s().meRemoveStep, 0);
+  EXPECT_EQ(s().game.meRemoveStep, 0);
   EXPECT_TRUE(s().playPanelImg->touchTarget);
   device().Wait(1.45);
   EXPECT_FALSE(ResultShown());
@@ -83,7 +83,7 @@ TEST_F(Completion, MillAgainstThreeStonesWhilePlacingIsANormalRemoval) {
   Open(kOffline1vs1, {1});
   Position("111....2.......2.2......", {1, 1, 0, 8}, {2, 2, 0, 9}, true);
   s().CheckCompletion(2);
-  EXPECT_EQ(s().meRemoveStep, 1);
+  EXPECT_EQ(s().game.meRemoveStep, 1);
   device().Wait(2);
   EXPECT_FALSE(ResultShown());
 }
@@ -151,14 +151,14 @@ TEST_F(Completion, ThreeBlockedStonesAreNotABlockade) {
   s().CheckCompletion(22);
   device().Wait(1);
   EXPECT_FALSE(ResultShown());
-  EXPECT_FALSE(s().meTurn);
+  EXPECT_FALSE(s().game.meTurn);
 }
 
 TEST_F(Completion, NinthPlacementMovesThePlacerOnAtOnce) {
   Open(kOffline1vs1, {1});
   Position(BoardOf({0, 2, 4, 6, 8, 10, 12, 14}, {}), {1, 1, 0, 8}, {2, 1, 0, 0}, true);
   s().ClickBoard(19);
-  EXPECT_EQ(s().meStep, 2);
+  EXPECT_EQ(s().game.meStep, 2);
   EXPECT_EQ(Instruction(), "Red : Place stone");
 }
 
@@ -166,7 +166,7 @@ TEST_F(Completion, DefenderDownToThreeHopsFromTheNextHandOver) {
   Open(kOffline1vs1, {1});
   Position("2.2.2...................", {1, 2, 0, 9}, {2, 2, 0, 9}, true);
   s().CheckCompletion(10);
-  EXPECT_EQ(s().opponentStep, 3);
+  EXPECT_EQ(s().game.opponentStep, 3);
   EXPECT_EQ(Instruction(), "Red : Hop stone");
   EXPECT_TRUE(StoneEnabled(0));
 }
@@ -175,13 +175,13 @@ TEST_F(Completion, OnlyOnePhaseChangePerHandOver) {
   Open(kOffline1vs1, {1});
   Position(BoardOf({0, 2, 4, 6, 8, 10, 12, 14}, {16, 18, 20}), {1, 1, 0, 8}, {2, 2, 0, 9}, true);
   s().ClickBoard(19);
-  EXPECT_EQ(s().meStep, 2);
-  EXPECT_EQ(s().opponentStep, 2);
+  EXPECT_EQ(s().game.meStep, 2);
+  EXPECT_EQ(s().game.opponentStep, 2);
   EXPECT_EQ(Instruction(), "Red : Move stone");
   s().MoveBlock(16, 15);  // Red moves; the next hand-over is after Blue acts
-  EXPECT_EQ(s().opponentStep, 2);
+  EXPECT_EQ(s().game.opponentStep, 2);
   s().MoveBlock(0, 1);
-  EXPECT_EQ(s().opponentStep, 3);
+  EXPECT_EQ(s().game.opponentStep, 3);
 }
 
 struct HandOverCase {
@@ -204,7 +204,7 @@ TEST_F(Completion, TurnToMeWritesThePhaseTextOfEachMode) {
     Position(BoardOf({0, 4, 10, 13}, {8}), {1, c.step, 0, c.step == 1 ? 4 : 9}, {2, 2, 0, 9},
              false);
     s().CheckCompletion(8);
-    EXPECT_TRUE(s().meTurn);
+    EXPECT_TRUE(s().game.meTurn);
     EXPECT_EQ(Instruction(), c.text) << "mode " << c.mode << " step " << c.step;
     EXPECT_EQ(StoneEnabled(0), c.ownStonesEnabled) << "mode " << c.mode << " step " << c.step;
     EXPECT_FALSE(StoneEnabled(8));
@@ -223,7 +223,7 @@ TEST_F(Completion, TurnToOpponentWritesTheOpponentTextOfEachMode) {
     Open(mode, {1, 1});
     Position(BoardOf({0}, {8, 10, 12, 14}), {1, 2, 0, 9}, {2, step, 0, step == 1 ? 4 : 9}, true);
     s().CheckCompletion(0);
-    EXPECT_FALSE(s().meTurn);
+    EXPECT_FALSE(s().game.meTurn);
     EXPECT_EQ(Instruction(), text) << "mode " << mode << " step " << step;
     EXPECT_EQ(StoneEnabled(8), redEnabled) << "mode " << mode << " step " << step;
     EXPECT_FALSE(StoneEnabled(0));
@@ -236,7 +236,7 @@ TEST_F(Completion, DoubleMillAnimatesTheMovedStoneTwice) {
   // A hop into 1 closes the row 0-1-2 and the column 1-4-7 at once.
   Position(BoardOf({0, 2, 4, 7, 23}, {10, 13, 16, 19}), {1, 3, 0, 9}, {2, 2, 0, 9}, true);
   s().MoveBlock(23, 1);
-  EXPECT_EQ(s().meRemoveStep, 1);
+  EXPECT_EQ(s().game.meRemoveStep, 1);
   EXPECT_EQ(Played("mill"), 6);
   float start = s().bdhList[1]->bh->node().localScale.x;
   device().Wait(0.3 + 0.7);

@@ -20,7 +20,7 @@ TEST_F(Input, TapPlacesForTheSideToActOnly) {
   Tap(4);  // occupied, and the stone's hit area is off: the point takes it and ignores it
   Tap(5);
   EXPECT_EQ(Board(), BoardOf({4}, {5}));
-  EXPECT_EQ(s().sRecord, "t1-p-4,o-p-5");
+  EXPECT_EQ(s().game.sRecord, "t1-p-4,o-p-5");
 }
 
 TEST_F(Input, TapIsIgnoredAfterNinePlacementsOrWithARemovalDue) {
@@ -49,7 +49,7 @@ TEST_F(Input, RemovalRespectsMillsUntilEveryStoneStandsInOne) {
   EXPECT_EQ(s().BlockColorAt(4), 2);
   Tap(20);
   EXPECT_EQ(s().BlockColorAt(20), 0);
-  EXPECT_EQ(s().meRemoveStep, 0);
+  EXPECT_EQ(s().game.meRemoveStep, 0);
 
   Position(BoardOf({0, 1, 2}, {3, 4, 5}), {1, 1, 2, 3}, {2, 1, 0, 4}, true);
   s().EnableOrDisableEqualColorBlockColliders(2, true);
@@ -63,7 +63,7 @@ TEST_F(Input, RedRemovesByTapInTwoPlayerMode) {
   s().EnableOrDisableEqualColorBlockColliders(1, true);
   Tap(6);
   EXPECT_EQ(Board(), BoardOf({10}, {0, 1, 2}));
-  EXPECT_TRUE(s().meTurn);
+  EXPECT_TRUE(s().game.meTurn);
 }
 
 TEST_F(Input, TapReachesTheNearestStoneWhenAPulsingNeighbourOverlapsIt) {
@@ -108,7 +108,7 @@ TEST_F(Input, MoveDragsTakeTheMainDirection) {
                  {s().PointPosition(4).x, s().PointPosition(4).y, 500});
     } else {
       EXPECT_EQ(s().BlockColorAt(c.target), 1) << c.dx << "," << c.dy;
-      EXPECT_FALSE(s().meTurn);
+      EXPECT_FALSE(s().game.meTurn);
     }
   }
 }
@@ -123,7 +123,7 @@ TEST_F(Input, MoveDragWithoutANeighbourOrATapSlidesBack) {
   Settle();
   EXPECT_EQ(Errors(), 2);
   EXPECT_EQ(Board(), BoardOf({0, 20, 21, 22}, {5, 10, 13, 16}));
-  EXPECT_TRUE(s().meTurn);
+  EXPECT_TRUE(s().game.meTurn);
 }
 
 TEST_F(Input, HopDropsOnTheNearestEmptyPoint) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
-#include "Play/Legality.h"
+#include "Play/BoardText.h"
+#include "Rules/Legality.h"
 
 namespace morris {
 namespace {
@@ -45,7 +45,7 @@ TEST(Legality, StandsInMill_BothPartnersHoldTheStonesColour) {
       {"column mill, top", kColumnMill, 21, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(StandsInMill(BoardFixture(c.board), c.point), c.inMill) << c.why;
+    EXPECT_EQ(StandsInMill(BoardFromText(c.board), c.point), c.inMill) << c.why;
   }
 }
 
@@ -61,7 +61,7 @@ TEST(Legality, IsLegalPlacement_OnlyWhilePlacingOntoAnEmptyPoint) {
       {"hopping", kBoard, kHopping, 5, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(IsLegalPlacement(BoardFixture(c.board), c.side, c.point), c.legal) << c.why;
+    EXPECT_EQ(IsLegalPlacement(BoardFromText(c.board), c.side, c.point), c.legal) << c.why;
   }
 }
 
@@ -78,7 +78,7 @@ TEST(Legality, IsLegalRemoval_OpposingStonesAndMillProtection) {
       {"while placing, removal due", kBoard, {1, 1, 1, 5}, 21, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(IsLegalRemoval(BoardFixture(c.board), c.side, c.point), c.legal) << c.why;
+    EXPECT_EQ(IsLegalRemoval(BoardFromText(c.board), c.side, c.point), c.legal) << c.why;
   }
 }
 
@@ -107,14 +107,14 @@ TEST(Legality, IsLegalMove_StepsToEmptyNeighboursAndHopsAnywhereEmpty) {
       {"removal due", {1, 3, 1, 9}, 0, 23, false},
       {"while placing", {1, 1, 0, 9}, 9, 10, false},
   };
-  BoardFixture board(kBoard);
+  const Board board = BoardFromText(kBoard);
   for (const auto& c : cases) {
     EXPECT_EQ(IsLegalMove(board, c.side, c.from, c.to), c.legal) << c.why;
   }
 }
 
 TEST(Legality, Lists_AscendingAndMatchingThePointTests) {
-  BoardFixture board(kBoard);
+  const Board board = BoardFromText(kBoard);
   const std::vector<int> empty = {5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23};
   EXPECT_EQ(LegalPlacements(board, kPlacing), empty);
   EXPECT_EQ(LegalPlacements(board, kStepping), std::vector<int>{});
@@ -133,7 +133,7 @@ TEST(Legality, Lists_AscendingAndMatchingThePointTests) {
 }
 
 TEST(Legality, NoColourYet_NothingIsLegal) {
-  BoardFixture board(kBoard);
+  const Board board = BoardFromText(kBoard);
   for (SideRules side : {kPlacing, kStepping, kHopping, kRemovingAny}) {
     side.color = 0;
     SCOPED_TRACE(int(side.step) * 10 + side.removeStep);
@@ -145,7 +145,7 @@ TEST(Legality, NoColourYet_NothingIsLegal) {
 }
 
 TEST(Legality, PointsOffTheBoard_AreNeverLegal) {
-  BoardFixture board(kBoard);
+  const Board board = BoardFromText(kBoard);
   for (int off : {-1, 24, 255}) {
     SCOPED_TRACE(off);
     EXPECT_FALSE(StandsInMill(board, off));

@@ -10,10 +10,10 @@ TEST_F(Moves, SetBlockColorGivesMeColourOneOnlyForOne) {
   const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {7, 2}, {0, 2}};
   for (auto [argument, meColor] : cases) {
     s().SetBlockColor(byte(argument));
-    EXPECT_EQ(s().meBlockColor, meColor) << argument;
-    EXPECT_EQ(s().opponentBlockColor, 3 - meColor) << argument;
-    EXPECT_EQ(s().meStep, 1);
-    EXPECT_EQ(s().opponentStep, 1);
+    EXPECT_EQ(s().game.meBlockColor, meColor) << argument;
+    EXPECT_EQ(s().game.opponentBlockColor, 3 - meColor) << argument;
+    EXPECT_EQ(s().game.meStep, 1);
+    EXPECT_EQ(s().game.opponentStep, 1);
     EXPECT_EQ(app().Find("MeBlockImage")->picture->name, s().blockSprites[meColor - 1]);
   }
 }
@@ -21,9 +21,9 @@ TEST_F(Moves, SetBlockColorGivesMeColourOneOnlyForOne) {
 TEST_F(Moves, PlacementRaisesOnlyTheActingSideAndHidesItsCounterAtNine) {
   Open(kOffline1vs1, {2});  // Red begins
   s().ClickBoard(0);
-  EXPECT_EQ(s().opponentBlockCount, 1);
-  EXPECT_EQ(s().meBlockCount, 0);
-  EXPECT_EQ(s().BlockColorAt(0), s().opponentBlockColor);
+  EXPECT_EQ(s().game.opponentBlockCount, 1);
+  EXPECT_EQ(s().game.meBlockCount, 0);
+  EXPECT_EQ(s().BlockColorAt(0), s().game.opponentBlockColor);
   EXPECT_EQ(s().opponentRestBlockCountText->text->content, "8");
   EXPECT_EQ(s().spotTf->localPosition,
             (platform::Vec3{s().PointPosition(0).x, s().PointPosition(0).y, 490}));
@@ -39,14 +39,15 @@ TEST_F(Moves, PlacementRaisesOnlyTheActingSideAndHidesItsCounterAtNine) {
 
 TEST_F(Moves, MoveKeepsTheStoneObjectAndAppendsOneToken) {
   Open(kOffline1vs1, {1});
-  Position("1.......................", {1, 2, 0, 9}, {2, 2, 0, 9}, true);
+  Game staged = Staged("1.......................", {1, 2, 0, 9}, {2, 2, 0, 9}, true);
+  staged.sRecord = "t1-p-0";
+  s().StageGame(staged);
   BlockHandler* stone = s().bdhList[0]->bh;
-  s().sRecord = "t1-p-0";
   s().MoveBlock(0, 1);
   EXPECT_EQ(s().bdhList[0]->bh, nullptr);
   EXPECT_EQ(s().bdhList[1]->bh, stone);
   EXPECT_EQ(stone->blockIndex, 1);
-  EXPECT_EQ(s().sRecord, "t1-p-0,m-v-0-1");
+  EXPECT_EQ(s().game.sRecord, "t1-p-0,m-v-0-1");
   device().Wait(0.5);
   platform::Vec3 target = s().PointPosition(1);
   EXPECT_EQ(stone->node().localPosition, (platform::Vec3{target.x, target.y, 500}));
@@ -55,15 +56,16 @@ TEST_F(Moves, MoveKeepsTheStoneObjectAndAppendsOneToken) {
 
 TEST_F(Moves, RemovalKeepsCountsAndClearsOnlyTheRemoversStep) {
   Open(kOffline1vs1, {1});
-  Position("2.1.....................", {1, 1, 1, 4}, {2, 1, 1, 4}, true);
-  s().sRecord = "t1-p-2";
+  Game staged = Staged("2.1.....................", {1, 1, 1, 4}, {2, 1, 1, 4}, true);
+  staged.sRecord = "t1-p-2";
+  s().StageGame(staged);
   s().RemoveBlock(0);
   EXPECT_EQ(s().BlockColorAt(0), 0);
-  EXPECT_EQ(s().meRemoveStep, 0);
-  EXPECT_EQ(s().opponentRemoveStep, 1);
-  EXPECT_EQ(s().meBlockCount, 4);
-  EXPECT_EQ(s().opponentBlockCount, 4);
-  EXPECT_EQ(s().sRecord, "t1-p-2,m-r-0");
+  EXPECT_EQ(s().game.meRemoveStep, 0);
+  EXPECT_EQ(s().game.opponentRemoveStep, 1);
+  EXPECT_EQ(s().game.meBlockCount, 4);
+  EXPECT_EQ(s().game.opponentBlockCount, 4);
+  EXPECT_EQ(s().game.sRecord, "t1-p-2,m-r-0");
   EXPECT_NE(app().Find("RemoveEffect"), nullptr);
   EXPECT_EQ(device().audio.played.front(), "remove");
 }
@@ -71,14 +73,14 @@ TEST_F(Moves, RemovalKeepsCountsAndClearsOnlyTheRemoversStep) {
 TEST_F(Moves, HandOverMovesTheTurnMarkersAndNameColours) {
   Open(kOffline1vs1, {1});
   s().MakeOpponentTurn();
-  EXPECT_FALSE(s().meTurn);
+  EXPECT_FALSE(s().game.meTurn);
   EXPECT_EQ(s().turnSignImageRtf->rect->anchorMin.x, 1);
   EXPECT_EQ(s().turnSignImageRtf->rect->anchoredPosition, (platform::Vec3{-220, -200, 0}));
   EXPECT_EQ(s().remainedSecondMaskImageRtf->rect->anchoredPosition,
             (platform::Vec3{-220, -350, 0}));
   EXPECT_EQ(s().meText->text->color.r, 0.5f);
   s().MakeMeTurn();
-  EXPECT_TRUE(s().meTurn);
+  EXPECT_TRUE(s().game.meTurn);
   EXPECT_EQ(s().turnSignImageRtf->rect->anchorMax.x, 0);
   EXPECT_EQ(s().remainedSecondMaskImageRtf->rect->anchoredPosition, (platform::Vec3{220, -350, 0}));
   EXPECT_EQ(s().opponentText->text->color.r, 0.5f);

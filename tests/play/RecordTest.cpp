@@ -20,7 +20,7 @@ class Records : public PlayScreenTest {
 TEST_F(Records, TapsWriteTheRedBeginsExample) {
   Open(kOffline1vs1, {2});
   for (int point : {0, 9, 1, 21, 2, 9}) Tap(point);
-  EXPECT_EQ(s().sRecord, "t2-p-0,m-p-9,o-p-1,m-p-21,o-p-2,o-r-9");
+  EXPECT_EQ(s().game.sRecord, "t2-p-0,m-p-9,o-p-1,m-p-21,o-p-2,o-r-9");
 }
 
 TEST_F(Records, FirstTokenNamesTheSideThatBegan) {
@@ -29,11 +29,11 @@ TEST_F(Records, FirstTokenNamesTheSideThatBegan) {
   for (const auto& [mode, draw, record] : cases) {
     Open(mode, {draw});
     Tap(4);
-    EXPECT_EQ(s().sRecord, record);
+    EXPECT_EQ(s().game.sRecord, record);
   }
   Open(kOffline1vsAI, {2});
   s().ClickBoard(4);  // the computer begins
-  EXPECT_EQ(s().sRecord, "o-p-4");
+  EXPECT_EQ(s().game.sRecord, "o-p-4");
 }
 
 TEST_F(Records, LeavingBeforeASeventhPlacementStoresNothing) {
@@ -51,7 +51,7 @@ TEST_F(Records, ASeventhPlacementIsStoredInSlotOneAndTheOthersShift) {
   for (int n = 1; n <= 16; ++n)
     app().prefs().SetString(RecordSlotKey(n), "m-p-" + std::to_string(n));
   for (int point : {0, 3, 6, 9, 12, 15, 18, 21, 1, 4, 7, 10, 13}) Tap(point);
-  std::string record = s().sRecord;
+  std::string record = s().game.sRecord;
   Leave(0);  // through the full-screen advertisement
   EXPECT_EQ(app().screenName(), "AppNameScene");
   EXPECT_EQ(Slot(1), record);

@@ -33,7 +33,7 @@ TEST_F(Results, EachResultRaisesItsModesCounterOnce) {
   };
   for (const auto& c : cases) {
     Open(c.mode, {1});
-    s().meTurn = c.meTurn;
+    StageTurn(c.meTurn);
     c.win ? s().ShowWinResult() : s().ShowLoseResult();
     c.win ? s().ShowWinResult() : s().ShowLoseResult();  // a second result changes nothing
     s().ShowLoseResult();
@@ -75,7 +75,7 @@ TEST_F(Results, CardShowsTheWinningColourAndBothCountsAfterTheGame) {
       app().prefs().SetInt(keys.opponent, 4);
     }
     s().SetBlockColor(1);
-    s().meTurn = c.meTurn;
+    StageTurn(c.meTurn);
     c.win ? s().ShowWinResult() : s().ShowLoseResult();
     auto shown = [&](const char* element) {
       const platform::Node& image = *s().resultPanel->Child(element);
@@ -171,7 +171,7 @@ TEST_F(Results, AgainReloadsThePlayScreenWithTheNewCounters) {
   EXPECT_FALSE(ResultShown());
   EXPECT_EQ(Text("MeWinCountText"), "1");
   EXPECT_EQ(Instruction(), "Red : Place stone");
-  EXPECT_EQ(s().sRecord, "");
+  EXPECT_EQ(s().game.sRecord, "");
 }
 
 TEST_F(Results, BoardTakesNoTouchesOnceTheGameIsOver) {

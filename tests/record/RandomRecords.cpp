@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "Play/BoardTopology.h"
+#include "Rules/RuleSet.h"
 
 namespace morris {
 

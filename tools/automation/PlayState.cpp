@@ -45,11 +45,12 @@ json Ads(platform::App& app) {
 
 void DescribePlay(platform::App& app, const morris::PlaySceneManager& s, json& out) {
   out["board"] = morris::BoardText(s);
-  out["meTurn"] = s.meTurn;
-  out["me"] = Side(s.meBlockColor, s.meStep, s.meRemoveStep, s.meBlockCount);
+  const morris::Game& g = s.game;
+  out["meTurn"] = g.meTurn;
+  out["me"] = Side(g.meBlockColor, g.meStep, g.meRemoveStep, g.meBlockCount);
   out["opponent"] =
-      Side(s.opponentBlockColor, s.opponentStep, s.opponentRemoveStep, s.opponentBlockCount);
-  out["record"] = s.sRecord;
+      Side(g.opponentBlockColor, g.opponentStep, g.opponentRemoveStep, g.opponentBlockCount);
+  out["record"] = g.sRecord;
   out["instruction"] = s.instrText->text->content;
   out["result"] = s.resultPanel->activeSelf
                       ? json(app.Find("Canvas3/ResultPanel/ResultText")->text->content)

@@ -1,11 +1,8 @@
 #include "automation/Position.h"
 
-#include "Play/BlockHandler.h"
-#include "Play/BoardHandler.h"
-#include "Play/BoardTopology.h"
+#include "Play/BoardText.h"
 #include "Play/PlaySceneManager.h"
 #include "automation/JsonWholeNumber.h"
-#include "platform/App.h"
 
 namespace automation {
 
@@ -66,33 +63,27 @@ Position ParsePosition(const json& doc) {
   return p;
 }
 
+morris::Game GameOf(const Position& p, morris::Seating seating) {
+  morris::Game game;
+  game.seating = seating;
+  game.board = morris::BoardFromText(p.board);
+  game.meBlockColor = morris::byte(p.me.color);
+  game.opponentBlockColor = morris::byte(p.opponent.color);
+  game.meStep = morris::byte(p.me.step);
+  game.opponentStep = morris::byte(p.opponent.step);
+  game.meRemoveStep = morris::byte(p.me.removeStep);
+  // Online the other player's removal is kept by its own device; this one only checks it.
+  morris::byte& opponentRemoval =
+      seating.opponentRemote ? game.opponentRemovalDue : game.opponentRemoveStep;
+  opponentRemoval = morris::byte(p.opponent.removeStep);
+  game.meBlockCount = p.me.count;
+  game.opponentBlockCount = p.opponent.count;
+  game.meTurn = p.meTurn;
+  return game;
+}
+
 void ApplyPosition(morris::PlaySceneManager& s, const Position& p) {
-  for (morris::BoardHandler* point : s.bdhList) {
-    if (point->bh) s.app().Destroy(point->bh->node());
-    point->bh = nullptr;
-  }
-  s.meBlockColor = morris::byte(p.me.color);
-  s.opponentBlockColor = morris::byte(p.opponent.color);
-  s.meStep = morris::byte(p.me.step);
-  s.opponentStep = morris::byte(p.opponent.step);
-  s.meRemoveStep = morris::byte(p.me.removeStep);
-  s.opponentRemoveStep = morris::byte(p.opponent.removeStep);
-  if (s.IsOnline()) {
-    // Online the other player's removal is kept by its own device; this one only checks it.
-    s.opponentRemovalDue = s.opponentRemoveStep;
-    s.opponentRemoveStep = 0;
-  }
-  s.meBlockCount = p.me.count;
-  s.opponentBlockCount = p.opponent.count;
-  for (int k = 0; k < morris::kPointCount; ++k) {
-    if (p.board[k] != '.') s.CreateStone(morris::byte(k), morris::byte(p.board[k] - '0'));
-  }
-  if (p.meTurn) {
-    s.MakeMeTurn();
-  } else {
-    s.MakeOpponentTurn();
-  }
-  s.app().scheduler().StopAll(s);
+  s.StageGame(GameOf(p, s.game.seating));
 }
 
 }  // namespace automation

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Rules/Game.h"
+
 namespace morris {
 class PlaySceneManager;
 }
@@ -33,7 +35,10 @@ struct Position {
 // counts 0-9, no more stones of a colour on the board than its side has placed.
 Position ParsePosition(const nlohmann::json& doc);
 
-// Puts the position on a freshly opened play screen, replacing its state.
+// The position as a game with nothing recorded yet, for the seating given.
+morris::Game GameOf(const Position& position, morris::Seating seating);
+
+// Puts the position on a freshly opened play screen, replacing its game.
 void ApplyPosition(morris::PlaySceneManager& screen, const Position& position);
 
 }  // namespace automation

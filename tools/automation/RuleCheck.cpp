@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Play/BoardTopology.h"
 #include "Play/GameRecord.h"
+#include "Rules/RuleSet.h"
 
 namespace automation {
 

@@ -3,7 +3,6 @@
 #include "Gui/InformationManager.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
-#include "Play/Legality.h"
 #include "Play/PlaySceneManager.h"
 #include "automation/PlayState.h"
 #include "platform/App.h"
@@ -14,14 +13,6 @@ namespace {
 constexpr int kDragSteps = 8;
 constexpr double kTimeTolerance = 1e-6;
 constexpr double kUntilSeconds = 60;
-
-bool AllowedByTheRules(const std::string& operation, const morris::PlaySceneManager& screen,
-                       const std::vector<int>& p) {
-  morris::SideRules side = screen.ActingSideRules();
-  if (operation == "ClickBoard") return morris::IsLegalPlacement(screen, side, p[0]);
-  if (operation == "MoveBlock") return morris::IsLegalMove(screen, side, p[0], p[1]);
-  return morris::IsLegalRemoval(screen, side, p[0]);
-}
 
 }  // namespace
 
@@ -104,7 +95,7 @@ bool ScriptRunner::Holds(const Command& command, platform::App& app) {
   if (w[0] == "scene") return app.screenName() == w[1];
   if (w[0] == "turn") {
     morris::PlaySceneManager* play = OpenPlayScreen(app);
-    return play && play->meTurn && !play->gameEnded && !play->ActionPending();
+    return play && play->game.meTurn && !play->game.gameEnded && !play->ActionPending();
   }
   std::string text = w[2];
   for (std::size_t i = 3; i < w.size(); ++i) text += " " + w[i];
@@ -143,11 +134,12 @@ std::string ScriptRunner::CallFault(const Command& command,
                                     const morris::PlaySceneManager& screen) {
   const std::string& operation = command.words[0];
   const auto& p = command.points;
-  if (screen.meBlockColor == 0 || screen.opponentBlockColor == 0) {
+  const morris::Game& game = screen.game;
+  if (game.meBlockColor == 0 || game.opponentBlockColor == 0) {
     return operation + " needs both sides' colours, and they are not set yet";
   }
-  morris::byte toAct = screen.meTurn ? screen.meBlockColor : screen.opponentBlockColor;
-  auto at = [&](int k) { return screen.BlockColorAt(k); };
+  morris::byte toAct = game.meTurn ? game.meBlockColor : game.opponentBlockColor;
+  auto at = [&](int k) { return game.board.ColorAt(k); };
   auto point = [](int k) { return "point " + std::to_string(k); };
   if (operation == "ClickBoard" && at(p[0]) != 0) return point(p[0]) + " is not empty";
   if (operation == "MoveBlock" && at(p[0]) != toAct) {
@@ -157,11 +149,12 @@ std::string ScriptRunner::CallFault(const Command& command,
   if (operation == "RemoveBlock" && (at(p[0]) == 0 || at(p[0]) == toAct)) {
     return "there is no stone of the other side on " + point(p[0]);
   }
-  if (screen.gameEnded) return operation + " needs a game in play, and this one is over";
-  if (screen.Mode() == morris::kOffline1vsAI && !screen.meTurn) {
+  if (game.gameEnded) return operation + " needs a game in play, and this one is over";
+  if (screen.Mode() == morris::kOffline1vsAI && !game.meTurn) {
     return operation + " would act for the computer";
   }
-  if (!AllowedByTheRules(operation, screen, p)) {
+  platform::CallArgs args(p.begin(), p.end());
+  if (!morris::IsLegal(game, morris::PlaySceneManager::ActionOf(operation, args))) {
     return operation + " is not what the rules let the side to act do now";
   }
   return "";

@@ -5,8 +5,8 @@
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/BoardText.h"
-#include "Play/Legality.h"
 #include "Play/PlaySceneManager.h"
+#include "Rules/Legality.h"
 #include "automation/RuleCheck.h"
 #include "platform/App.h"
 #include "platform/SeededRandom.h"
@@ -41,10 +41,10 @@ std::string LastToken(const std::string& record) {
   return comma == std::string::npos ? record : record.substr(comma + 1);
 }
 
-class Game {
+class PlayedGame {
  public:
   // The play screen has just opened; it stays open for the whole game.
-  Game(platform::headless::HeadlessDevice& device, platform::SeededRandom& player)
+  PlayedGame(platform::headless::HeadlessDevice& device, platform::SeededRandom& player)
       : device_(device),
         player_(player),
         screen_(*device.app().Find("SceneManager")->Get<PlaySceneManager>()) {}
@@ -52,7 +52,7 @@ class Game {
   // True when the human is to act and nothing is pending on the screen.
   bool HumanToAct() {
     PlaySceneManager& s = Screen();
-    return s.meTurn && !s.playPanelImg->touchTarget &&
+    return s.game.meTurn && !s.playPanelImg->touchTarget &&
            !device_.app().scheduler().IsRunning(s, "ProcessAi");
   }
 
@@ -72,7 +72,7 @@ class Game {
   }
 
   PlaySceneManager& Screen() { return screen_; }
-  int Tokens() { return tokens_.Count(screen_.sRecord); }
+  int Tokens() { return tokens_.Count(screen_.game.sRecord); }
 
  private:
   platform::Vec2 Pixel(PlaySceneManager& s, int point) {
@@ -82,13 +82,13 @@ class Game {
   // Taps as (point, -1), drags as (from, to).
   // At most one of the three kinds is legal at a time.
   static std::vector<std::pair<int, int>> HumanActions(const PlaySceneManager& s) {
-    const morris::SideRules human = s.MeRules();
-    const morris::BoardReader::Snapshot still(s);
+    const morris::SideRules human = s.game.MeRules();
+    const morris::Board& board = s.game.board;
     std::vector<std::pair<int, int>> actions;
-    for (int k : morris::LegalRemovals(s, human)) actions.emplace_back(k, -1);
-    for (int k : morris::LegalPlacements(s, human)) actions.emplace_back(k, -1);
-    for (int from : morris::MovableStones(s, human)) {
-      for (int to : morris::LegalTargets(s, human, from)) actions.emplace_back(from, to);
+    for (int k : morris::LegalRemovals(board, human)) actions.emplace_back(k, -1);
+    for (int k : morris::LegalPlacements(board, human)) actions.emplace_back(k, -1);
+    for (int from : morris::MovableStones(board, human)) {
+      for (int to : morris::LegalTargets(board, human, from)) actions.emplace_back(from, to);
     }
     return actions;
   }
@@ -111,7 +111,7 @@ SelfplayReport RunSelfplay(const std::string& sceneDirectory, std::uint64_t seed
   SelfplayReport report;
   for (int g = 0; g < games; ++g) {
     device.Open("PlayScene");
-    Game game(device, player);
+    PlayedGame game(device, player);
     std::string fault;
     while (fault.empty()) {
       PlaySceneManager& s = game.Screen();
@@ -135,20 +135,21 @@ SelfplayReport RunSelfplay(const std::string& sceneDirectory, std::uint64_t seed
         continue;
       }
       std::string board = morris::BoardText(s);
-      SideRules computer{s.opponentBlockColor, s.opponentStep, s.opponentRemoveStep,
-                         s.opponentBlockCount};
+      const morris::Game& g = s.game;
+      SideRules computer{g.opponentBlockColor, g.opponentStep, g.opponentRemoveStep,
+                         g.opponentBlockCount};
       device.StepPastQuietFrames(kIdleFrame);
       if (game.Tokens() > before) {
-        std::string token = LastToken(s.sRecord);
+        std::string token = LastToken(s.game.sRecord);
         fault = token.rfind("o-", 0) == 0 ? CheckAction(board, computer, token.substr(2))
                                           : "the human acted out of turn";
       }
     }
     PlaySceneManager& s = game.Screen();
     report.actions += game.Tokens();
-    report.records.push_back(s.sRecord);
+    report.records.push_back(s.game.sRecord);
     if (!fault.empty()) {
-      report.faults.push_back("game " + std::to_string(g) + ": " + fault + " in " + s.sRecord);
+      report.faults.push_back("game " + std::to_string(g) + ": " + fault + " in " + s.game.sRecord);
     }
     ++report.games;
   }

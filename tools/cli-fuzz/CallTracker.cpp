@@ -1,6 +1,6 @@
 #include "CallTracker.h"
 
-#include "Play/BoardTopology.h"
+#include "Rules/RuleSet.h"
 
 namespace fuzz {
 

@@ -6,10 +6,10 @@
 namespace morris {
 
 void PlaySceneManager::OfferSteppingRules() {
-  const byte own = opponentBlockColor;
-  const byte human = meBlockColor;
-  const bool humanSteps = meStep == 2;
-  const bool humanHops = meStep == 3;
+  const byte own = game.opponentBlockColor;
+  const byte human = game.meBlockColor;
+  const bool humanSteps = game.meStep == 2;
+  const bool humanHops = game.meStep == 3;
   // When the computer itself can close a mill by a step, some cautious exclusions are dropped.
   const bool ownStepMill = Is_AnywhereEmpty_TwoEqualPBc_AdjacentEqualPBc(own);
   const bool humanMillNext = humanSteps ? Is_AnywhereEmpty_TwoEqualPBc_AdjacentEqualPBc(human)
@@ -65,10 +65,10 @@ void PlaySceneManager::OfferSteppingRules() {
 }
 
 void PlaySceneManager::OfferHoppingRules(const std::vector<int>& emptyPoints) {
-  const byte own = opponentBlockColor;
-  const byte human = meBlockColor;
-  const bool humanSteps = meStep == 2;
-  const bool humanHops = meStep == 3;
+  const byte own = game.opponentBlockColor;
+  const byte human = game.meBlockColor;
+  const bool humanSteps = game.meStep == 2;
+  const bool humanHops = game.meStep == 3;
   for (int k = 0; k < kPointCount; ++k) {
     if (ColorAt(k) == own) tempList.push_back(k);
   }

@@ -10,19 +10,19 @@ void PlaySceneManager::OfferListedPoints(int pPr) {
 }
 
 void PlaySceneManager::OfferPlacementRules() {
-  const byte own = opponentBlockColor;
-  const byte human = meBlockColor;
-  const int placed = opponentBlockCount;
-  const bool humanBegan = meBlockColor == 1;
+  const byte own = game.opponentBlockColor;
+  const byte human = game.meBlockColor;
+  const int placed = game.opponentBlockCount;
+  const bool humanBegan = game.meBlockColor == 1;
   for (int k = 0; k < kPointCount; ++k) {
     if (IsEmpty(k)) tempList.push_back(k);
   }
   for (int x : tempList) {
-    if (meBlockCount == 9 && IsEmpty_AllAnywhereEqualPBc__NoAdjacentEmpty(x, human)) {
+    if (game.meBlockCount == 9 && IsEmpty_AllAnywhereEqualPBc__NoAdjacentEmpty(x, human)) {
       AssignToTempListF(99, x, false);
     }
     if (IsEmpty_TwoEqualPBc(x, own)) AssignToTempListF(98, x, true);
-    if (meBlockCount <= 8 && IsEmpty_TwoEqualPBc(x, human)) AssignToTempListF(97, x, true);
+    if (game.meBlockCount <= 8 && IsEmpty_TwoEqualPBc(x, human)) AssignToTempListF(97, x, true);
     if (humanBegan && placed == 8 && IsEmpty_TwoEqualPBc_AdjacentEqualPBc(x, human)) {
       AssignToTempListF(97, x, true);
     }
@@ -63,10 +63,10 @@ void PlaySceneManager::OfferPlacementRules() {
 // The rules that answer lines being built up, by the human (with list offers) and by the
 // computer, switched by how many stones each side has still to place.
 void PlaySceneManager::OfferBuildingRules(int x) {
-  const byte own = opponentBlockColor;
-  const byte human = meBlockColor;
-  const int placed = opponentBlockCount;
-  if (meBlockCount <= 7 && IsEmpty_OneEmptyOneEqualPBc(x, human)) {
+  const byte own = game.opponentBlockColor;
+  const byte human = game.meBlockColor;
+  const int placed = game.opponentBlockCount;
+  if (game.meBlockCount <= 7 && IsEmpty_OneEmptyOneEqualPBc(x, human)) {
     tmLt.clear();
     IsEmptySetToPLt_OneEmptyOneEqualPBcSet1ToPLt(x, human, tmLt);
     OfferListedPoints(90);
@@ -74,7 +74,8 @@ void PlaySceneManager::OfferBuildingRules(int x) {
   if (placed >= 3 && placed <= 7 && IsEmpty_OneEmptyOneEqualPBc(x, own)) {
     AssignToTempListF(90, x, true);
   }
-  if (meBlockCount <= 6 && IsEmpty_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(x, human)) {
+  if (game.meBlockCount <= 6 &&
+      IsEmpty_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(x, human)) {
     tmLt.clear();
     IsEmptySetToPLt_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_OneEmptyOneEqualPBcSet1ToPLt(
         x, human, tmLt);
@@ -84,7 +85,7 @@ void PlaySceneManager::OfferBuildingRules(int x) {
       IsEmpty_OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(x, own)) {
     AssignToTempListF(89, x, true);
   }
-  if (meBlockCount <= 6 &&
+  if (game.meBlockCount <= 6 &&
       IsEmpty_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__OneEmptyOneEqualPBc(x, human)) {
     tmLt.clear();
     IsEmptySetToPLt_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc_TwoEmptySet12ToPLt__1OneEmptyOneEqualPBcSet1ToPLt__2NoOneEmptyOneEqualPBc(
@@ -99,7 +100,7 @@ void PlaySceneManager::OfferBuildingRules(int x) {
       IsEmpty_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__TwoEmpty___OneEmptyOneNotEqualPBc(x, own)) {
     AssignToTempListF(87, x, false);
   }
-  if (meBlockCount <= 5 &&
+  if (game.meBlockCount <= 5 &&
       IsEmpty_TwoEmpty__OneEmptyOneEqualPBc_TwoEmpty__TwoEmpty___OneEmptyOneNotEqualPBc(x, human)) {
     AssignToTempListF(86, x, false);
   }

@@ -5,17 +5,17 @@
 namespace morris {
 
 void PlaySceneManager::OfferRemovalOutsideMillsRules() {
-  const byte human = meBlockColor;
-  const bool humanPlacing = meStep == 1;
+  const byte human = game.meBlockColor;
+  const bool humanPlacing = game.meStep == 1;
   for (int k = 0; k < kPointCount; ++k) {
-    if (ColorAt(k) == human && !IsNotEmpty_TwoEqualBc(k, false)) tempList.push_back(k);
+    if (ColorAt(k) == human && !IsNotEmpty_TwoEqualBc(k)) tempList.push_back(k);
   }
   for (int x : tempList) {
     if (IsNotEmpty_AdjacentEqualBc__TwoEqualBc__NoNotEqualBc(x)) AddToEcBiPrDic(99, x);
-    if (humanPlacing && meBlockCount <= 8 && IsNotEmpty_OneEmptyOneEqualBc(x)) {
+    if (humanPlacing && game.meBlockCount <= 8 && IsNotEmpty_OneEmptyOneEqualBc(x)) {
       AssignToTempListF(98, x, false);
     }
-    if (humanPlacing && meBlockCount <= 7) {
+    if (humanPlacing && game.meBlockCount <= 7) {
       if (IsNotEmpty_TwoEmpty__OneEmptyOneEqualBc_TwoEmpty__OneEmptyOneEqualBc(x)) {
         AssignToTempListF(96, x, true);
       }
@@ -24,10 +24,11 @@ void PlaySceneManager::OfferRemovalOutsideMillsRules() {
     }
     if (IsNotEmpty_AdjacentEmpty__TwoEqualPBc(x)) AssignToTempListF(94, x, false);
     if (IsNotEmpty_OneEmptyOneEqualPBc__1AdjacentEqualPBc(x)) AssignToTempListF(94, x, false);
-    if (meStep == 2 && Get_AnywhereEqualPBcCount(human) == 4 && IsNotEmpty_OneEmptyOneEqualBc(x)) {
+    if (game.meStep == 2 && Get_AnywhereEqualPBcCount(human) == 4 &&
+        IsNotEmpty_OneEmptyOneEqualBc(x)) {
       AssignToTempListF(94, x, false);
     }
-    if (opponentBlockCount >= 7 && IsNotEmpty_AdjacentNotEqualBc__TwoNotEqualBc(x)) {
+    if (game.opponentBlockCount >= 7 && IsNotEmpty_AdjacentNotEqualBc__TwoNotEqualBc(x)) {
       AssignToTempListF(93, x, false);
     }
     AssignToTempListF(91, x, false);
@@ -37,7 +38,7 @@ void PlaySceneManager::OfferRemovalOutsideMillsRules() {
 
 void PlaySceneManager::OfferRemovalFromMillsRules() {
   for (int k = 0; k < kPointCount; ++k) {
-    if (ColorAt(k) == meBlockColor) tempList.push_back(k);
+    if (ColorAt(k) == game.meBlockColor) tempList.push_back(k);
   }
   for (int x : tempList) {
     if (IsNotEmpty_TwoEqualBc_AdjacentEqualBc(x)) AddToEcBiPrDic(99, x);

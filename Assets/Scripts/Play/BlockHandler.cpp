@@ -6,9 +6,9 @@
 #include "Play/BoardHandler.h"
 #include "Play/BoardLayout.h"
 #include "Play/BoardTopology.h"
-#include "Play/Legality.h"
 #include "Play/PlaySceneManager.h"
 #include "Play/StoneFeedback.h"
+#include "Rules/Legality.h"
 #include "platform/App.h"
 
 namespace morris {
@@ -38,12 +38,12 @@ void BlockHandler::OnPointerDown(const platform::PointerEvent&) {
   const SideRules side = *acting;
   if (side.removeStep == 0 || blockColor == side.color) return;
   // The only opposing stone refused is one protected by its mill.
-  if (!IsLegalRemoval(s, side, blockIndex)) {
+  if (!IsLegalRemoval(s.game.board, side, blockIndex)) {
     s.ShowToast("Impossible");
     if (auto* feedback = node().Get<StoneFeedback>()) feedback->Shake();
     return;
   }
-  if (s.meTurn) {
+  if (s.game.meTurn) {
     s.Act("RemoveBlock", {int(blockIndex)});
   } else {
     s.RemoveBlock(blockIndex);
@@ -90,7 +90,7 @@ int BlockHandler::MainDirection() const {
 void BlockHandler::TryStep(const SideRules& side) {
   PlaySceneManager& s = *sceneManager;
   int target = s.GetAdjacentBlockIndex(blockIndex, MainDirection());
-  if (!IsLegalMove(s, side, blockIndex, target)) {
+  if (!IsLegalMove(s.game.board, side, blockIndex, target)) {
     AnimateReturnPosition();
     return;
   }
@@ -117,7 +117,7 @@ int BlockHandler::NearestDropPoint(const SideRules& side) const {
   float nearestDistance = INFINITY;
   // The stone's own point competes too: dropping it nearest there is no hop.
   for (int k = 0; k < kPointCount; ++k) {
-    if (k != blockIndex && !IsLegalMove(s, side, blockIndex, k)) continue;
+    if (k != blockIndex && !IsLegalMove(s.game.board, side, blockIndex, k)) continue;
     platform::Vec3 p = s.PointPosition(k);
     float distance = std::hypot(p.x - at.x, p.y - at.y);
     if (distance < nearestDistance) {
@@ -139,7 +139,7 @@ int BlockHandler::CorrectDiagonalDrop(const SideRules& side, int dropPoint) cons
                    (d == kDown && angle >= 80 && angle <= 100);
   if (!alongAxis) return dropPoint;
   int adjacent = s.GetAdjacentBlockIndex(blockIndex, d);
-  return IsLegalMove(s, side, blockIndex, adjacent) ? adjacent : dropPoint;
+  return IsLegalMove(s.game.board, side, blockIndex, adjacent) ? adjacent : dropPoint;
 }
 
 float BlockHandler::GetAngle(platform::Vec3 vStart, platform::Vec3 vEnd) {

@@ -3,7 +3,7 @@
 // drag of one's own stone moves it to a neighbouring point or, while hopping, to the empty point
 // nearest to where it is dropped. Illegal drags slide the stone back with the error sound.
 #include "Play/BoardQuestions.h"
-#include "Play/Legality.h"
+#include "Rules/Legality.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 

@@ -1,7 +1,6 @@
 #include "Play/BoardHandler.h"
 
 #include "Gui/InformationManager.h"
-#include "Play/Legality.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
 
@@ -11,10 +10,11 @@ void BoardHandler::Start() { sceneManager = &app().Require<PlaySceneManager>("Sc
 
 void BoardHandler::OnPointerDown(const platform::PointerEvent&) {
   PlaySceneManager& s = *sceneManager;
-  if (s.meTurn) {
-    if (IsLegalPlacement(s, s.MeRules(), blockIndex)) s.Act("ClickBoard", {int(blockIndex)});
+  if (!IsLegal(s.game, Action::Place(blockIndex))) return;
+  if (s.game.meTurn) {
+    s.Act("ClickBoard", {int(blockIndex)});
   } else if (s.Mode() == kOffline1vs1) {
-    if (IsLegalPlacement(s, s.OpponentRules(), blockIndex)) s.ClickBoard(blockIndex);
+    s.ClickBoard(blockIndex);
   }
 }
 

@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "BoardTopology.h"
+#include "Rules/Board.h"
+#include "Rules/RuleSet.h"
 
 namespace morris {
-
-using byte = std::uint8_t;
-// The other two points of a line through some point, smaller index first.
-using PointPair = std::array<int, 2>;
 
 inline bool Includes(const PointPair& xy, int q) { return xy[0] == q || xy[1] == q; }
 // The point of xy that is not q.

@@ -1,6 +1,6 @@
 #pragma once
 // The fixed geometry of the Nine Men's Morris board: which grid cells are points, and the
-// neighbour, line and drag-correction tables every rule, input handler and AI test reads.
+// neighbour and drag-correction tables every rule, input handler and AI test reads.
 //
 //   21 ----------- 22 ----------- 23      row 6
 //    |              |              |
@@ -26,8 +26,6 @@ namespace morris {
 
 inline constexpr int kPointCount = 24;
 inline constexpr int kNoPoint = -1;
-// Stones each side places before it starts moving.
-inline constexpr int kStonesPerSide = 9;
 
 enum Direction : int { kRight = 0, kUp = 1, kLeft = 2, kDown = 3 };
 
@@ -49,16 +47,6 @@ inline constexpr std::array<std::array<int, 4>, kPointCount> kNeighbourByDirecti
     {11, 18, 9, 3},   {-1, 15, 10, 6},  {13, 17, -1, 8},  {14, 20, 12, 5},  {-1, 23, 13, 2},
     {16, -1, -1, 11}, {17, 19, 15, -1}, {-1, -1, 16, 12}, {19, -1, -1, 10}, {20, 22, 18, 16},
     {-1, -1, 19, 13}, {22, -1, -1, 9},  {23, -1, 21, 19}, {-1, -1, 22, 14},
-}};
-
-// The other two points of the horizontal ([0]) and vertical ([1]) line through each point.
-inline constexpr std::array<std::array<std::array<int, 2>, kPointCount>, 2> kLinePartners = {{
-    {{{1, 2},   {0, 2},   {0, 1},   {4, 5},   {3, 5},   {3, 4},   {7, 8},   {6, 8},
-      {6, 7},   {10, 11}, {9, 11},  {9, 10},  {13, 14}, {12, 14}, {12, 13}, {16, 17},
-      {15, 17}, {15, 16}, {19, 20}, {18, 20}, {18, 19}, {22, 23}, {21, 23}, {21, 22}}},
-    {{{9, 21},  {4, 7},  {14, 23}, {10, 18}, {1, 7},  {13, 20}, {11, 15}, {1, 4},
-      {12, 17}, {0, 21}, {3, 18},  {6, 15},  {8, 17}, {5, 20},  {2, 23},  {6, 11},
-      {19, 22}, {8, 12}, {3, 10},  {16, 22}, {5, 13}, {0, 9},   {16, 19}, {2, 14}}},
 }};
 
 // Drag correction: for a point and a direction along its own square's side, the corner of the

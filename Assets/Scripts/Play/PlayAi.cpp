@@ -26,21 +26,21 @@ PlaySceneManager::AiChoice PlaySceneManager::ChooseAiAction() {
   const Snapshot still(*this);
   ResetAiWorkingState();
   AiChoice choice;
-  if (opponentStep == 1 && opponentRemoveStep == 0) {
-    if (opponentBlockCount > 8) return choice;
+  if (game.opponentStep == 1 && game.opponentRemoveStep == 0) {
+    if (game.opponentBlockCount > 8) return choice;
     OfferPlacementRules();
     choice.kind = AiChoice::Kind::kPlace;
     choice.points = FinalPointCandidates();
-  } else if (opponentRemoveStep == 2 || opponentRemoveStep == 1) {
-    opponentRemoveStep == 2 ? OfferRemovalFromMillsRules() : OfferRemovalOutsideMillsRules();
+  } else if (game.opponentRemoveStep == 2 || game.opponentRemoveStep == 1) {
+    game.opponentRemoveStep == 2 ? OfferRemovalFromMillsRules() : OfferRemovalOutsideMillsRules();
     choice.kind = AiChoice::Kind::kRemove;
     choice.points = FinalPointCandidates();
-  } else if (opponentStep == 3) {
+  } else if (game.opponentStep == 3) {
     std::vector<int> emptyPoints = Get_AnywhereEmptyIndexList();
     OfferHoppingRules(emptyPoints);
     choice.kind = AiChoice::Kind::kHop;
     choice.moves = MoveTexts(FinalHopCandidates(emptyPoints));
-  } else if (opponentStep == 2) {
+  } else if (game.opponentStep == 2) {
     OfferSteppingRules();
     choice.kind = AiChoice::Kind::kMove;
     choice.moves = MoveTexts(FinalMoveCandidates());

@@ -4,8 +4,8 @@
 // whose turn it is.
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
-#include "Play/Legality.h"
 #include "Play/PlaySceneManager.h"
+#include "Rules/Legality.h"
 #include "platform/App.h"
 
 namespace morris {
@@ -100,22 +100,22 @@ void PlaySceneManager::PutBackPressedStones() {
 }
 
 void PlaySceneManager::ReachToCountdownEnd() {
-  SideRules me = MeRules();
+  SideRules me = game.MeRules();
   // Candidates can only run out for a side left without any action, which the hand-over ends
   // the game for before its countdown starts; nothing is drawn from an empty list.
-  if (meRemoveStep != 0) {
-    std::vector<int> stones = LegalRemovals(*this, me);
+  if (game.meRemoveStep != 0) {
+    std::vector<int> stones = LegalRemovals(game.board, me);
     if (!stones.empty()) Act("RemoveBlock", {Pick(stones)});
-  } else if (meStep == 3 || meStep == 2) {
+  } else if (game.meStep == 3 || game.meStep == 2) {
     PutBackPressedStones();
-    std::vector<int> stones = MovableStones(*this, me);
+    std::vector<int> stones = MovableStones(game.board, me);
     if (stones.empty()) return;
     int from = Pick(stones);
-    int to = meStep == 3 ? Pick(LegalTargets(*this, me, from))
-                         : IsNotEmptyGet_AdjacentRandomEmptyIndex(from);
+    int to = game.meStep == 3 ? Pick(LegalTargets(game.board, me, from))
+                              : IsNotEmptyGet_AdjacentRandomEmptyIndex(from);
     Act("MoveBlock", {from, to});
-  } else if (meStep == 1) {
-    std::vector<int> points = LegalPlacements(*this, me);
+  } else if (game.meStep == 1) {
+    std::vector<int> points = LegalPlacements(game.board, me);
     if (!points.empty()) Act("ClickBoard", {Pick(points)});
   }
 }

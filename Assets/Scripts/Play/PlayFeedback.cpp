@@ -21,7 +21,7 @@ bool Contains(const std::vector<int>& points, int point) {
 
 void PlaySceneManager::ShowTouchFeedback() {
   FeedbackInputs inputs;
-  inputs.side = gameEnded || actionSent_ ? std::nullopt : SideActingHere();
+  inputs.side = game.gameEnded || actionSent_ ? std::nullopt : SideActingHere();
   for (int k = 0; k < int(bdhList.size()) && k < kPointCount; ++k) {
     const BlockHandler* stone = bdhList[k]->bh;
     inputs.stones[k] = stone;
@@ -37,9 +37,9 @@ void PlaySceneManager::ShowTouchFeedback() {
   bool lifting =
       side && held && side->removeStep == 0 && side->step >= 2 && held->blockColor == side->color;
   std::vector<int> targets;
-  if (lifting && inputs.dragging) targets = LegalTargets(*this, *side, held->blockIndex);
+  if (lifting && inputs.dragging) targets = LegalTargets(game.board, *side, held->blockIndex);
   std::vector<int> takeable;
-  if (side && side->removeStep != 0) takeable = LegalRemovals(*this, *side);
+  if (side && side->removeStep != 0) takeable = LegalRemovals(game.board, *side);
   for (int k = 0; k < int(bdhList.size()); ++k) {
     if (platform::Node* mark = bdhList[k]->node().Child("Target")) {
       mark->activeSelf = Contains(targets, k);

@@ -1,4 +1,4 @@
-// The game state's three board operations and the hand-over of the turn.
+// The three board operations, applied to the game, and the stones and turn they show.
 #include "Gui/InformationManager.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
@@ -19,43 +19,50 @@ platform::Vec3 AtDepth(platform::Vec3 v, float z) { return {v.x, v.y, z}; }
 }  // namespace
 
 void PlaySceneManager::SetBlockColor(byte pBc) {
-  meStep = 1;
-  opponentStep = 1;
-  meBlockColor = pBc == 1 ? 1 : 2;
-  opponentBlockColor = pBc == 1 ? 2 : 1;
-  ShowSideColors(*meBlockImage, *opponentBlockImage, blockSprites, meBlockColor,
-                 opponentBlockColor);
-}
-
-SideRules PlaySceneManager::MeRules() const {
-  return {meBlockColor, meStep, meRemoveStep, meBlockCount};
-}
-
-SideRules PlaySceneManager::OpponentRules() const {
-  return {opponentBlockColor, opponentStep, opponentRemoveStep, opponentBlockCount};
+  game.SetBlockColor(pBc);
+  ShowSideColors(*meBlockImage, *opponentBlockImage, blockSprites, game.meBlockColor,
+                 game.opponentBlockColor);
 }
 
 std::optional<SideRules> PlaySceneManager::SideActingHere() const {
-  if (meTurn) return MeRules();
-  if (Mode() == kOffline1vs1) return OpponentRules();
+  if (game.meTurn) return game.MeRules();
+  if (Mode() == kOffline1vs1) return game.OpponentRules();
   return std::nullopt;
 }
 
-void PlaySceneManager::ClickBoard(byte pmBi) {
-  PlayOneShot(clickBoardAc);
-  byte color;
-  if (meTurn) {
-    color = meBlockColor;
-    ++meBlockCount;
-  } else {
-    color = opponentBlockColor;
-    ++opponentBlockCount;
+void PlaySceneManager::StageGame(const Game& staged) {
+  for (BoardHandler* point : bdhList) {
+    if (point->bh) app().Destroy(point->bh->node());
+    point->bh = nullptr;
   }
-  AppendPlacementToken(pmBi);
+  game = staged;
+  for (int k = 0; k < kPointCount; ++k) {
+    if (byte color = game.board.ColorAt(k)) CreateStone(byte(k), color);
+  }
+  game.meTurn ? MakeMeTurn() : MakeOpponentTurn();
+  app().scheduler().StopAll(*this);
+}
+
+void PlaySceneManager::ClickBoard(byte pmBi) { Perform(Action::Place(pmBi)); }
+
+void PlaySceneManager::MoveBlock(byte pmFbi, byte pmTbi) { Perform(Action::Move(pmFbi, pmTbi)); }
+
+void PlaySceneManager::RemoveBlock(byte pmBi) { Perform(Action::Remove(pmBi)); }
+
+void PlaySceneManager::Perform(const Action& action) { Play(Apply(game, action)); }
+
+void PlaySceneManager::Play(const AppliedAction& applied) {
+  if (applied.events.empty()) return;
+  game = applied.game;
+  for (const GameEvent& event : applied.events) ShowEvent(event);
+}
+
+void PlaySceneManager::ShowPlaced(int point) {
+  PlayOneShot(clickBoardAc);
   RenewRestBlockCountText();
-  if (auto* feedback = CreateStone(pmBi, color).node().Get<StoneFeedback>()) feedback->Drop();
-  spotTf->localPosition = PointPosition(pmBi, kMarkerDepth);
-  CheckCompletion(pmBi);
+  BlockHandler& stone = CreateStone(byte(point), game.board.ColorAt(point));
+  if (auto* feedback = stone.node().Get<StoneFeedback>()) feedback->Drop();
+  spotTf->localPosition = PointPosition(point, kMarkerDepth);
 }
 
 BlockHandler& PlaySceneManager::CreateStone(byte pBi, byte pBc) {
@@ -70,35 +77,25 @@ BlockHandler& PlaySceneManager::CreateStone(byte pBi, byte pBc) {
   return *handler;
 }
 
-void PlaySceneManager::MoveBlock(byte pmFbi, byte pmTbi) {
+void PlaySceneManager::ShowMoved(int from, int to) {
   PlayOneShot(clickBoardAc);
-  BlockHandler* stone = bdhList[pmFbi]->bh;
-  bdhList[pmTbi]->bh = stone;
-  bdhList[pmFbi]->bh = nullptr;
-  stone->blockIndex = pmTbi;
-  app().tweens().Move(stone->node(), PointPosition(pmTbi, kStoneDepth), kMoveSeconds,
+  BlockHandler* stone = bdhList[from]->bh;
+  bdhList[to]->bh = stone;
+  bdhList[from]->bh = nullptr;
+  stone->blockIndex = byte(to);
+  app().tweens().Move(stone->node(), PointPosition(to, kStoneDepth), kMoveSeconds,
                       platform::Ease::kOutExpo);
-  AppendToken("v", std::to_string(pmFbi) + "-" + std::to_string(pmTbi));
   spotTf->localPosition = AtDepth(stone->node().localPosition, kMarkerDepth);
-  app().tweens().Move(*spotTf, PointPosition(pmTbi, kMarkerDepth), kMoveSeconds,
+  app().tweens().Move(*spotTf, PointPosition(to, kMarkerDepth), kMoveSeconds,
                       platform::Ease::kOutExpo);
-  CheckCompletion(pmTbi);
 }
 
-void PlaySceneManager::RemoveBlock(byte pmBi) {
+void PlaySceneManager::ShowRemoved(int point) {
   PlayOneShot(removeBlockAc);
-  app().Instantiate(removeEffect, PointPosition(pmBi, kStoneDepth), {0, 180, 0});
-  LeaveVanishingStone(bdhList[pmBi]->bh->node());
-  app().Destroy(bdhList[pmBi]->bh->node());
-  bdhList[pmBi]->bh = nullptr;
-  if (meTurn) {
-    meRemoveStep = 0;
-  } else {
-    opponentRemoveStep = 0;
-    opponentRemovalDue = 0;
-  }
-  AppendToken("r", std::to_string(pmBi));
-  CheckCompletion(pmBi);
+  app().Instantiate(removeEffect, PointPosition(point, kStoneDepth), {0, 180, 0});
+  LeaveVanishingStone(bdhList[point]->bh->node());
+  app().Destroy(bdhList[point]->bh->node());
+  bdhList[point]->bh = nullptr;
 }
 
 void PlaySceneManager::LeaveVanishingStone(const platform::Node& stone) {
@@ -110,18 +107,18 @@ void PlaySceneManager::LeaveVanishingStone(const platform::Node& stone) {
 }
 
 void PlaySceneManager::MakeMeTurn() {
-  meTurn = true;
+  game.GiveTurn(true);
   ShowSideToAct(true, *remainedSecondMaskImageRtf, *turnSignImageRtf, *meText, *opponentText);
 }
 
 void PlaySceneManager::MakeOpponentTurn() {
-  meTurn = false;
+  game.GiveTurn(false);
   ShowSideToAct(false, *remainedSecondMaskImageRtf, *turnSignImageRtf, *meText, *opponentText);
 }
 
 void PlaySceneManager::RenewRestBlockCountText() {
-  ShowStonesLeft(*meRestBlockCountText, meBlockCount);
-  ShowStonesLeft(*opponentRestBlockCountText, opponentBlockCount);
+  ShowStonesLeft(*meRestBlockCountText, game.meBlockCount);
+  ShowStonesLeft(*opponentRestBlockCountText, game.opponentBlockCount);
 }
 
 void PlaySceneManager::EnableOrDisableEqualColorBlockColliders(byte pBc, bool pEn) {
@@ -131,8 +128,8 @@ void PlaySceneManager::EnableOrDisableEqualColorBlockColliders(byte pBc, bool pE
 }
 
 void PlaySceneManager::SetStoneColliders(bool meEnabled, bool opponentEnabled) {
-  EnableOrDisableEqualColorBlockColliders(meBlockColor, meEnabled);
-  EnableOrDisableEqualColorBlockColliders(opponentBlockColor, opponentEnabled);
+  EnableOrDisableEqualColorBlockColliders(game.meBlockColor, meEnabled);
+  EnableOrDisableEqualColorBlockColliders(game.opponentBlockColor, opponentEnabled);
 }
 
 }  // namespace morris

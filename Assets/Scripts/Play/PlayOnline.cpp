@@ -2,7 +2,6 @@
 // call to both) may run here, each checked before it touches the game, and the room events the
 // play screen answers: the other player leaving, this device leaving, a lost connection.
 #include "Gui/AdManager.h"
-#include "Play/Legality.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
 
@@ -43,18 +42,18 @@ void PlaySceneManager::RegisterRemoteCalls() {
     remoteCalls_[action] = [this](const RemoteCall& call) { return ReceiveAction(call); };
   }
   remoteCalls_["ResetAndStartOpponentCountdown"] = [this](const RemoteCall&) {
-    if (meTurn || gameEnded) return false;
+    if (game.meTurn || game.gameEnded) return false;
     ResetAndStartOpponentCountdown();
     return true;
   };
   remoteCalls_["ReceiveRematch"] = [this](const RemoteCall&) {
-    if (!gameEnded) return false;
+    if (!game.gameEnded) return false;
     ReceiveRematch();
     return true;
   };
   remoteCalls_["ReloadPlayScene"] = [this](const RemoteCall& call) {
     // Only the host starts a rematch, and only once the game is over.
-    if (!gameEnded || call.fromThisDevice != app().room().IsHost()) return false;
+    if (!game.gameEnded || call.fromThisDevice != app().room().IsHost()) return false;
     ReloadPlayScene();
     return true;
   };
@@ -67,40 +66,19 @@ bool PlaySceneManager::ReceiveCall(const RemoteCall& call) {
 
 bool PlaySceneManager::TakeSetUpCall(const std::string& group) {
   // The host's set-up reaches the other device once per game, before anything is played.
-  if (app().room().IsHost() || !sRecord.empty()) return false;
-  if (group == "turn" && meBlockColor == 0) return false;
+  if (app().room().IsHost() || !game.sRecord.empty()) return false;
+  if (group == "turn" && game.meBlockColor == 0) return false;
   return setUpCallsTaken_.insert(group).second;
 }
 
-SideRules PlaySceneManager::ActingSideRules() const {
-  if (meTurn) return MeRules();
-  SideRules opponent = OpponentRules();
-  // Online the other device keeps its player's removal; this board only checks it. Offline
-  // the opponent's own removal step is the rule.
-  if (IsOnline()) opponent.removeStep = opponentRemovalDue;
-  return opponent;
-}
-
 bool PlaySceneManager::IsLegalAction(const RemoteCall& call) const {
-  if (gameEnded || call.fromThisDevice != meTurn) return false;
-  SideRules side = ActingSideRules();
-  if (call.method == "ClickBoard") return IsLegalPlacement(*this, side, PointArg(call, 0));
-  if (call.method == "MoveBlock") {
-    return IsLegalMove(*this, side, PointArg(call, 0), PointArg(call, 1));
-  }
-  return IsLegalRemoval(*this, side, PointArg(call, 0));
+  return call.fromThisDevice == game.meTurn && IsLegal(game, ActionOf(call.method, call.args));
 }
 
 bool PlaySceneManager::ReceiveAction(const RemoteCall& call) {
   if (call.fromThisDevice) actionSent_ = false;
   if (!IsLegalAction(call)) return false;
-  if (call.method == "ClickBoard") {
-    ClickBoard(PointArg(call, 0));
-  } else if (call.method == "MoveBlock") {
-    MoveBlock(PointArg(call, 0), PointArg(call, 1));
-  } else {
-    RemoveBlock(PointArg(call, 0));
-  }
+  Perform(ActionOf(call.method, call.args));
   return true;
 }
 
@@ -139,7 +117,7 @@ void PlaySceneManager::OnRoomEvent(const platform::RoomEvent& event) {
 void PlaySceneManager::ShowConnectionLost() {
   // Nothing more can reach the other device: the game stops here, nobody's counter moves, and
   // the way out is the confirmation panel.
-  gameEnded = true;
+  game.Stop();
   playPanelImg->touchTarget = true;
   CloseCountdown();
   SetStoneColliders(false, false);

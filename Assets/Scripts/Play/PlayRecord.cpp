@@ -1,5 +1,4 @@
-// Writing the game record, and storing it when the screen closes.
-#include "Gui/InformationManager.h"
+// Storing the game's record when the screen closes.
 #include "Play/GameRecord.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
@@ -11,25 +10,12 @@ namespace {
 constexpr int kPlacementsWorthStoring = 7;
 }  // namespace
 
-void PlaySceneManager::AppendPlacementToken(int point) {
-  if (!sRecord.empty()) {
-    AppendToken("p", std::to_string(point));
-    return;
-  }
-  const char* side = meTurn ? "m" : "o";
-  if (Mode() == kOffline1vs1) side = meTurn ? "t1" : "t2";
-  sRecord = std::string(side) + "-p-" + std::to_string(point);
-}
-
-void PlaySceneManager::AppendToken(const std::string& kind, const std::string& points) {
-  sRecord += std::string(meTurn ? ",m-" : ",o-") + kind + "-" + points;
-}
-
 void PlaySceneManager::StoreRecord() {
-  if (meBlockCount < kPlacementsWorthStoring && opponentBlockCount < kPlacementsWorthStoring) {
+  if (game.meBlockCount < kPlacementsWorthStoring &&
+      game.opponentBlockCount < kPlacementsWorthStoring) {
     return;
   }
-  PushRecordIntoSlots(app().prefs(), sRecord);
+  PushRecordIntoSlots(app().prefs(), game.sRecord);
 }
 
 }  // namespace morris

@@ -35,7 +35,7 @@ void PlaySceneManager::ShowLoseResult() { ShowResult(false); }
 
 void PlaySceneManager::ShowResult(bool win) {
   if (resultPanel->activeSelf) return;
-  gameEnded = true;
+  game.Stop();
   resultPanel->activeSelf = true;
   resultText->text->content = win ? "You Win!" : "You Lose!";
   resultBanner->picture->name = win ? winBanner : loseBanner;
@@ -51,14 +51,17 @@ void PlaySceneManager::ShowResult(bool win) {
 
 void PlaySceneManager::FillResultCard(bool win) {
   ShownCounterKeys keys = ShownCounters(Mode());
-  ResultSide me{meText->text->content, StonePicture(meBlockColor), app().prefs().GetInt(keys.me)};
+  ResultSide me{meText->text->content, StonePicture(game.meBlockColor),
+                app().prefs().GetInt(keys.me)};
   // Online the other device raises its own player's count as it shows its win.
   int opponentWins = keys.opponent.empty() ? opponentWinCount + (win ? 0 : 1)
                                            : app().prefs().GetInt(keys.opponent);
-  ResultSide opponent{opponentText->text->content, StonePicture(opponentBlockColor), opponentWins};
+  ResultSide opponent{opponentText->text->content, StonePicture(game.opponentBlockColor),
+                      opponentWins};
   // Both colours share one device: the card says which of them won.
-  std::string winner =
-      Mode() == kOffline1vs1 && win ? StonePicture(meTurn ? meBlockColor : opponentBlockColor) : "";
+  std::string winner = Mode() == kOffline1vs1 && win
+                           ? StonePicture(game.meTurn ? game.meBlockColor : game.opponentBlockColor)
+                           : "";
   resultCard.Show(winner, me, opponent);
 }
 
@@ -67,7 +70,7 @@ std::string PlaySceneManager::StonePicture(byte pBc) const {
 }
 
 void PlaySceneManager::IncreaseResultCounter(bool win) {
-  std::string key = CounterKey(Mode(), win, meTurn);
+  std::string key = CounterKey(Mode(), win, game.meTurn);
   if (key.empty()) return;
   app().prefs().SetInt(key, app().prefs().GetInt(key) + 1);
 }

@@ -17,13 +17,21 @@ PlaySceneManager::PlaySceneManager() {
   RegisterRemoteCalls();
 }
 
+namespace {
+byte PointArg(const CallArgs& args, std::size_t i) { return byte(ArgInt(args, i)); }
+}  // namespace
+
+Action PlaySceneManager::ActionOf(const std::string& method, const CallArgs& args) {
+  if (method == "ClickBoard") return Action::Place(PointArg(args, 0));
+  if (method == "MoveBlock") return Action::Move(PointArg(args, 0), PointArg(args, 1));
+  return Action::Remove(PointArg(args, 0));
+}
+
 void PlaySceneManager::RegisterCalls() {
-  auto pointArg = [](const CallArgs& a, std::size_t i) { return byte(ArgInt(a, i)); };
   // The board operations, called directly offline and by scripts.
-  Register("ClickBoard", [=, this](const CallArgs& a) { ClickBoard(pointArg(a, 0)); });
-  Register("MoveBlock",
-           [=, this](const CallArgs& a) { MoveBlock(pointArg(a, 0), pointArg(a, 1)); });
-  Register("RemoveBlock", [=, this](const CallArgs& a) { RemoveBlock(pointArg(a, 0)); });
+  for (const char* operation : {"ClickBoard", "MoveBlock", "RemoveBlock"}) {
+    Register(operation, [this, operation](const CallArgs& a) { Perform(ActionOf(operation, a)); });
+  }
   // Delayed calls and buttons.
   Register("ShowWinResult", [this](const CallArgs&) { ShowWinResult(); });
   Register("ShowLoseResult", [this](const CallArgs&) { ShowLoseResult(); });
@@ -52,10 +60,7 @@ void PlaySceneManager::Configure(const platform::Settings& settings) {
   loseAc = settings.String("loseAc");
 }
 
-byte PlaySceneManager::BlockColorAt(int pBi) const {
-  const BlockHandler* stone = bdhList[pBi]->bh;
-  return stone ? stone->blockColor : 0;
-}
+byte PlaySceneManager::BlockColorAt(int pBi) const { return game.board.ColorAt(pBi); }
 
 void PlaySceneManager::Update(float) {
   if (app().BackKeyDown()) ToggleConfirmPanel();

@@ -1,9 +1,9 @@
 #pragma once
-// The play screen's controller: it owns one whole game for the life of the screen — the points
-// and their tables, the stones, both sides' state, the turn countdowns, the computer's working
-// state and the game record. Every change of the board goes through ClickBoard, MoveBlock or
-// RemoveBlock, each ending in CheckCompletion, which judges mills, phases and the end of the
-// game and hands the turn over. Its operations are split into files by concern.
+// The play screen's controller: it holds one game (`game`, a value that only the rules change)
+// for the life of the screen, and draws it: the points, the stones, the turn countdowns, the
+// computer's turn. ClickBoard, MoveBlock and RemoveBlock apply an action to the game and play
+// what it says happened; CheckCompletion plays the judgement's part of it (mills, phases, the
+// end of the game, the hand-over of the turn). Its operations are split into files by concern.
 #include <array>
 #include <functional>
 #include <map>
@@ -15,8 +15,8 @@
 #include "Play/AiBookkeeping.h"
 #include "Play/BoardLayout.h"
 #include "Play/BoardQuestions.h"
-#include "Play/Legality.h"
 #include "Play/ResultCard.h"
+#include "Rules/Game.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/RoomService.h"
@@ -59,6 +59,9 @@ class PlaySceneManager : public platform::Behaviour,
 
   // Game state and moves.
   void SetBlockColor(byte pBc);
+  // Replaces the game (tools and tests staging a position): the stones drawn anew, the turn
+  // shown, nothing timed left running.
+  void StageGame(const Game& staged);
   void ClickBoard(byte pmBi);
   // A new stone of colour pBc on the empty point pBi, its hit area disabled.
   BlockHandler& CreateStone(byte pBi, byte pBc);
@@ -69,10 +72,8 @@ class PlaySceneManager : public platform::Behaviour,
   void RenewRestBlockCountText();
   void EnableOrDisableEqualColorBlockColliders(byte pBc, bool pEn);
 
-  // Mill completion and phases.
+  // Mill completion and phases: the judgement after an action that ended on pBi.
   void CheckCompletion(int pBi);
-  using BoardQuestions::IsNotEmpty_TwoEqualBc;
-  bool IsNotEmpty_TwoEqualBc(int pBi, bool pAni);
   void AnimateThreeBlockCompletion(platform::Node& pTf);
 
   // Turn countdown (online).
@@ -116,17 +117,15 @@ class PlaySceneManager : public platform::Behaviour,
   // The game mode of this device's run, and whether it is one of the online modes.
   int Mode() const;
   bool IsOnline() const;
-  // Each side's state as the legality rules read it.
-  SideRules MeRules() const;
-  SideRules OpponentRules() const;
-  // The side to act's; online the other side's removal is the one this board checks.
-  SideRules ActingSideRules() const;
   // The side whose player touches this device now: the *me* side on its turn, either side in
   // the two-player game, none while the computer or the other device acts.
   std::optional<SideRules> SideActingHere() const;
 
   // Online: this device has sent its action and waits for its own copy to come back.
   bool ActionPending() const { return actionSent_; }
+
+  // The action a call of ClickBoard, MoveBlock or RemoveBlock stands for.
+  static Action ActionOf(const std::string& method, const platform::CallArgs& args);
 
   // Sends an action to both devices online, or applies it here offline.
   void Act(const std::string& method, const platform::CallArgs& args);
@@ -140,22 +139,8 @@ class PlaySceneManager : public platform::Behaviour,
   std::vector<BoardHandler*> bdhList;
   std::map<int, std::map<int, int>> diagonalIndexDicDic;
 
-  // --- Game state ---
-  byte meBlockColor = 0;
-  byte opponentBlockColor = 0;
-  bool meTurn = false;
-  int meBlockCount = 0;
-  int opponentBlockCount = 0;
-  byte meStep = 0;
-  byte opponentStep = 0;
-  byte meRemoveStep = 0;
-  byte opponentRemoveStep = 0;
-  std::string sRecord;
-  // Set once the game's end is decided: from then on no action is taken.
-  bool gameEnded = false;
-  // Online the other device keeps its own player's removal; this board remembers only that one
-  // is due, and of which kind, to check the call that makes it.
-  byte opponentRemovalDue = 0;
+  // --- The game: the board's truth, changed only by the rules ---
+  Game game;
 
   // Online: the other player's win count, as its device sent it when the game began.
   int opponentWinCount = 0;
@@ -230,19 +215,18 @@ class PlaySceneManager : public platform::Behaviour,
   static void SetWinCountText(platform::Node& text, int count);
   void ShowStoredWinCounts();
 
-  // The judgement's steps.
-  struct DefenderSurvey {
-    int stones = 0;
-    int stonesOutsideMills = 0;
-    bool anyCanStep = false;
-  };
-  DefenderSurvey SurveyDefender() const;
-  void SetUpRemoval(const DefenderSurvey& defender);
-  // The defender is still stepping, not hopping, once the turn has passed to it.
-  bool DefenderStepsAfterHandOver(const DefenderSurvey& defender) const;
-  void EndGame(float delaySeconds);
-  void PassTurnFromMe(const DefenderSurvey& defender);
-  void PassTurnFromOpponent(const DefenderSurvey& defender);
+  // Applies an action to the game and plays what happened; a refused action changes nothing.
+  void Perform(const Action& action);
+  void Play(const AppliedAction& applied);
+  void ShowEvent(const GameEvent& event);
+  void ShowPlaced(int point);
+  void ShowMoved(int from, int to);
+  void ShowRemoved(int point);
+  void ShowMill(const GameEvent& mill);
+  void ShowRemovalDue();
+  void ShowGameEnd(const GameEvent& end);
+  void ShowTurnPassedToOpponent();
+  void ShowTurnPassedToMe();
 
   // The computer's rule sets and its turn.
   void RunAiTurn();
@@ -255,8 +239,6 @@ class PlaySceneManager : public platform::Behaviour,
   void OfferRemovalFromMillsRules();
 
   // The game record.
-  void AppendPlacementToken(int point);
-  void AppendToken(const std::string& kind, const std::string& points);
   void StoreRecord();
 
   void ShowResult(bool win);

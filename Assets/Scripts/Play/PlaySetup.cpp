@@ -22,6 +22,7 @@ void PlaySceneManager::Start() {
   InitIndexs();
   InitDiagonalIndexs();
   spotTf->localScale = {boardDistance / 500, boardDistance / 500, 1};
+  game.seating = {Mode() == kOffline1vs1, IsOnline()};
   StartByMode();
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Play/BoardTopology.h"
+#include "Rules/RuleSet.h"
 #include "platform/Node.h"
 
 namespace morris {

@@ -17,10 +17,9 @@
 
 #include "Play/BoardQuestions.h"
 #include "Play/BoardTopology.h"
+#include "Rules/Action.h"
 
 namespace morris {
-
-enum class ActionKind { kPlace, kMove, kRemove };
 
 struct ReplayAction {
   bool me = false;  // the *me* side acts

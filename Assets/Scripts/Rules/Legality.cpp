@@ -1,6 +1,8 @@
-#include "Play/Legality.h"
+#include "Rules/Legality.h"
 
 #include <algorithm>
+
+#include "Rules/RuleSet.h"
 
 namespace morris {
 
@@ -24,7 +26,7 @@ std::vector<int> PointsWhere(Test test) {
 
 }  // namespace
 
-bool StandsInMill(const BoardReader& board, int point) {
+bool StandsInMill(const Board& board, int point) {
   if (!OnBoard(point)) return false;
   const byte color = board.ColorAt(point);
   if (color == 0) return false;
@@ -34,19 +36,19 @@ bool StandsInMill(const BoardReader& board, int point) {
   });
 }
 
-bool IsLegalPlacement(const BoardReader& board, const SideRules& side, int point) {
+bool IsLegalPlacement(const Board& board, const SideRules& side, int point) {
   return side.color != 0 && side.step == 1 && side.removeStep == 0 &&
          side.placed < kStonesPerSide && OnBoard(point) && board.IsEmpty(point);
 }
 
-bool IsLegalMove(const BoardReader& board, const SideRules& side, int from, int to) {
+bool IsLegalMove(const Board& board, const SideRules& side, int from, int to) {
   if (side.color == 0 || side.removeStep != 0 || (side.step != 2 && side.step != 3)) return false;
   if (!OnBoard(from) || !OnBoard(to)) return false;
   if (board.ColorAt(from) != side.color || !board.IsEmpty(to)) return false;
   return side.step == 3 || AreNeighbours(from, to);
 }
 
-bool IsLegalRemoval(const BoardReader& board, const SideRules& side, int point) {
+bool IsLegalRemoval(const Board& board, const SideRules& side, int point) {
   if (side.color == 0 || (side.removeStep != 1 && side.removeStep != 2)) return false;
   if (!OnBoard(point)) return false;
   const byte stone = board.ColorAt(point);
@@ -54,11 +56,11 @@ bool IsLegalRemoval(const BoardReader& board, const SideRules& side, int point) 
   return side.removeStep == 2 || !StandsInMill(board, point);
 }
 
-std::vector<int> LegalPlacements(const BoardReader& board, const SideRules& side) {
+std::vector<int> LegalPlacements(const Board& board, const SideRules& side) {
   return PointsWhere([&](int k) { return IsLegalPlacement(board, side, k); });
 }
 
-std::vector<int> MovableStones(const BoardReader& board, const SideRules& side) {
+std::vector<int> MovableStones(const Board& board, const SideRules& side) {
   return PointsWhere([&](int from) {
     for (int to = 0; to < kPointCount; ++to) {
       if (IsLegalMove(board, side, from, to)) return true;
@@ -67,11 +69,11 @@ std::vector<int> MovableStones(const BoardReader& board, const SideRules& side) 
   });
 }
 
-std::vector<int> LegalTargets(const BoardReader& board, const SideRules& side, int from) {
+std::vector<int> LegalTargets(const Board& board, const SideRules& side, int from) {
   return PointsWhere([&](int k) { return IsLegalMove(board, side, from, k); });
 }
 
-std::vector<int> LegalRemovals(const BoardReader& board, const SideRules& side) {
+std::vector<int> LegalRemovals(const Board& board, const SideRules& side) {
   return PointsWhere([&](int k) { return IsLegalRemoval(board, side, k); });
 }
 
