@@ -2,41 +2,21 @@
 // the goal and the time it took before the choice read a board snapshot and integer move keys.
 #include <benchmark/benchmark.h>
 
-#include "GameBehaviours.h"
-#include "Gui/InformationManager.h"
-#include "Play/PlaySceneManager.h"
+#include "Computer/Computer.h"
 #include "automation/Position.h"
-#include "platform/headless/HeadlessDevice.h"
+#include "platform/SeededRandom.h"
 
 namespace {
 
 using automation::Position;
 
-struct Screen {
-  explicit Screen(const Position& position) : device(MORRIS_ASSET_DIR "/Scenes", Registry(), 1) {
-    morris::InformationManager::Of(device.app()).clickedSection = morris::kOffline1vsAI;
-    device.random.Force({1});
-    device.Open("PlayScene");
-    screen = device.app().Find("SceneManager")->Get<morris::PlaySceneManager>();
-    automation::ApplyPosition(*screen, position);
-  }
-  static const platform::BehaviourRegistry& Registry() {
-    static platform::BehaviourRegistry registry = [] {
-      platform::BehaviourRegistry r;
-      morris::RegisterGameBehaviours(r);
-      return r;
-    }();
-    return registry;
-  }
-  platform::headless::HeadlessDevice device;
-  morris::PlaySceneManager* screen;
-};
-
 constexpr double kGoalMicroseconds = 5;
 
 void Choose(benchmark::State& state, const Position& position, double beforeMicroseconds) {
-  Screen s(position);
-  for (auto _ : state) benchmark::DoNotOptimize(s.screen->ChooseAiAction());
+  const morris::Game game = automation::GameOf(position, {});
+  platform::SeededRandom random(1);
+  morris::Computer computer(game, random);
+  for (auto _ : state) benchmark::DoNotOptimize(computer.Choose());
   state.counters["goal_us"] = kGoalMicroseconds;
   state.counters["before_us"] = beforeMicroseconds;
 }

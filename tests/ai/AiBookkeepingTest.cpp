@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Play/AiBookkeeping.h"
+#include "Computer/AiBookkeeping.h"
 
 namespace morris {
 namespace {

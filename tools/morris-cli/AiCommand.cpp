@@ -3,12 +3,10 @@
 #include <ostream>
 
 #include "Commands.h"
-#include "GameBehaviours.h"
-#include "Gui/InformationManager.h"
-#include "Play/PlaySceneManager.h"
+#include "Computer/Computer.h"
 #include "automation/InputText.h"
 #include "automation/Position.h"
-#include "platform/headless/HeadlessDevice.h"
+#include "platform/SeededRandom.h"
 
 namespace cli {
 
@@ -20,8 +18,8 @@ nlohmann::json ReadPosition(const std::string& source, std::istream& in) {
   return doc;
 }
 
-const char* KindName(morris::PlaySceneManager::AiChoice::Kind kind) {
-  using Kind = morris::PlaySceneManager::AiChoice::Kind;
+const char* KindName(morris::Computer::Choice::Kind kind) {
+  using Kind = morris::Computer::Choice::Kind;
   switch (kind) {
     case Kind::kPlace:
       return "place";
@@ -43,17 +41,12 @@ int RunAi(const CommandLine& line, Io& io) {
   automation::Position position =
       automation::ParsePosition(ReadPosition(line.String("position", "-"), io.in));
   position.meTurn = false;  // the computer is the opponent side, and it is to act
-  platform::BehaviourRegistry registry;
-  morris::RegisterGameBehaviours(registry);
-  platform::headless::HeadlessDevice device(SceneDirectory(line), registry, 1);
-  morris::InformationManager::Of(device.app()).clickedSection = morris::kOffline1vsAI;
-  device.random.Force({1});  // the human begins; the position then replaces the game
-  device.Open("PlayScene");
-  auto& screen = *device.app().Find("SceneManager")->Get<morris::PlaySceneManager>();
-  automation::ApplyPosition(screen, position);
+  const morris::Game game = automation::GameOf(position, {});
+  platform::SeededRandom random(1);  // the choice draws nothing
+  morris::Computer computer(game, random);
   std::vector<std::string> trace;
-  if (line.Has("trace")) screen.aiTrace = &trace;
-  auto choice = screen.ChooseAiAction();
+  if (line.Has("trace")) computer.aiTrace = &trace;
+  auto choice = computer.Choose();
   nlohmann::ordered_json out = {{"kind", KindName(choice.kind)}};
   out["candidates"] = choice.moves.empty() ? nlohmann::ordered_json(choice.points)
                                            : nlohmann::ordered_json(choice.moves);

@@ -1,5 +1,6 @@
-// The computer's turn: after its wait, one choice by the rule set of its phase, performed
+// The computer's turn: after its wait, one choice of the computer from the game, performed
 // through the same board operations as a human action.
+#include "Computer/Computer.h"
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
 
@@ -8,14 +9,6 @@ namespace morris {
 namespace {
 // A computer stone that cannot step loses the game as a blockade would.
 constexpr float kBlockedComputerDelay = 0.5f;
-
-// The final moves as the tools and the draw take them.
-std::vector<std::string> MoveTexts(const std::vector<MoveKey>& keys) {
-  std::vector<std::string> texts;
-  for (MoveKey key : keys) texts.push_back(key.Text());
-  return texts;
-}
-
 }  // namespace
 
 void PlaySceneManager::ProcessAi(float pWs) {
@@ -23,48 +16,20 @@ void PlaySceneManager::ProcessAi(float pWs) {
 }
 
 PlaySceneManager::AiChoice PlaySceneManager::ChooseAiAction() {
-  const Snapshot still(*this);
-  ResetAiWorkingState();
-  AiChoice choice;
-  if (game.opponentStep == 1 && game.opponentRemoveStep == 0) {
-    if (game.opponentBlockCount > 8) return choice;
-    OfferPlacementRules();
-    choice.kind = AiChoice::Kind::kPlace;
-    choice.points = FinalPointCandidates();
-  } else if (game.opponentRemoveStep == 2 || game.opponentRemoveStep == 1) {
-    game.opponentRemoveStep == 2 ? OfferRemovalFromMillsRules() : OfferRemovalOutsideMillsRules();
-    choice.kind = AiChoice::Kind::kRemove;
-    choice.points = FinalPointCandidates();
-  } else if (game.opponentStep == 3) {
-    std::vector<int> emptyPoints = Get_AnywhereEmptyIndexList();
-    OfferHoppingRules(emptyPoints);
-    choice.kind = AiChoice::Kind::kHop;
-    choice.moves = MoveTexts(FinalHopCandidates(emptyPoints));
-  } else if (game.opponentStep == 2) {
-    OfferSteppingRules();
-    choice.kind = AiChoice::Kind::kMove;
-    choice.moves = MoveTexts(FinalMoveCandidates());
-  }
-  return choice;
+  return Computer(game, app().random()).Choose();
 }
 
 void PlaySceneManager::RunAiTurn() {
-  AiChoice choice = ChooseAiAction();
-  using Kind = AiChoice::Kind;
-  if (choice.kind == Kind::kNone) return;
-  if (choice.kind == Kind::kPlace || choice.kind == Kind::kRemove) {
-    int point = choice.points[app().random().Range(0, int(choice.points.size()))];
-    choice.kind == Kind::kPlace ? ClickBoard(byte(point)) : RemoveBlock(byte(point));
+  Computer computer(game, app().random());
+  AiChoice choice = computer.Choose();
+  if (choice.kind == AiChoice::Kind::kNone) return;
+  if (std::optional<Action> action = computer.Draw(choice)) {
+    Perform(*action);
     return;
   }
-  if (choice.moves.empty()) {
-    // Down to three stones that cannot step before hopping began: the human wins.
-    playPanelImg->touchTarget = true;
-    app().scheduler().Invoke(*this, "ShowWinResult", kBlockedComputerDelay);
-    return;
-  }
-  auto [from, to] = SplitMoveKey(choice.moves[app().random().Range(0, int(choice.moves.size()))]);
-  MoveBlock(byte(from), byte(to));
+  // Down to three stones that cannot step before hopping began: the human wins.
+  playPanelImg->touchTarget = true;
+  app().scheduler().Invoke(*this, "ShowWinResult", kBlockedComputerDelay);
 }
 
 }  // namespace morris

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Play/AiBookkeeping.h"
+#include "Computer/Computer.h"
 #include "Play/BoardLayout.h"
 #include "Play/BoardQuestions.h"
 #include "Play/ResultCard.h"
@@ -34,8 +34,7 @@ class BoardHandler;
 
 class PlaySceneManager : public platform::Behaviour,
                          public platform::RemoteCallReceiver,
-                         public BoardQuestions,
-                         public AiBookkeeping {
+                         public BoardQuestions {
  public:
   PlaySceneManager();
 
@@ -90,13 +89,8 @@ class PlaySceneManager : public platform::Behaviour,
 
   // Computer opponent: starts the timed procedure "ProcessAi" after a wait of pWs seconds.
   void ProcessAi(float pWs);
-  struct AiChoice {
-    enum class Kind { kNone, kPlace, kRemove, kMove, kHop };
-    Kind kind = Kind::kNone;
-    std::vector<int> points;         // to place on or remove, before the random draw
-    std::vector<std::string> moves;  // move keys, before the random draw
-  };
-  // Runs the rule set of the computer's phase and returns its final list.
+  using AiChoice = Computer::Choice;
+  // What the computer would choose from the game as it stands, before its draw.
   AiChoice ChooseAiAction();
 
   // Results, leaving, toasts.
@@ -228,15 +222,8 @@ class PlaySceneManager : public platform::Behaviour,
   void ShowTurnPassedToOpponent();
   void ShowTurnPassedToMe();
 
-  // The computer's rule sets and its turn.
+  // The computer's turn.
   void RunAiTurn();
-  void OfferPlacementRules();
-  void OfferBuildingRules(int x);
-  void OfferListedPoints(int pPr);
-  void OfferSteppingRules();
-  void OfferHoppingRules(const std::vector<int>& emptyPoints);
-  void OfferRemovalOutsideMillsRules();
-  void OfferRemovalFromMillsRules();
 
   // The game record.
   void StoreRecord();

@@ -1,10 +1,10 @@
 // The computer's removing rules: which human stone to take after it closed a mill.
+#include "Computer/Computer.h"
 #include "Play/BoardTopology.h"
-#include "Play/PlaySceneManager.h"
 
 namespace morris {
 
-void PlaySceneManager::OfferRemovalOutsideMillsRules() {
+void Computer::OfferRemovalOutsideMillsRules() {
   const byte human = game.meBlockColor;
   const bool humanPlacing = game.meStep == 1;
   for (int k = 0; k < kPointCount; ++k) {
@@ -36,7 +36,7 @@ void PlaySceneManager::OfferRemovalOutsideMillsRules() {
   }
 }
 
-void PlaySceneManager::OfferRemovalFromMillsRules() {
+void Computer::OfferRemovalFromMillsRules() {
   for (int k = 0; k < kPointCount; ++k) {
     if (ColorAt(k) == game.meBlockColor) tempList.push_back(k);
   }

@@ -1,11 +1,11 @@
 // The computer's stepping and hopping rules: every legal move is tested as if it were made,
 // offered at the priority of the strongest rule that holds, or excluded up to a level.
+#include "Computer/Computer.h"
 #include "Play/BoardTopology.h"
-#include "Play/PlaySceneManager.h"
 
 namespace morris {
 
-void PlaySceneManager::OfferSteppingRules() {
+void Computer::OfferSteppingRules() {
   const byte own = game.opponentBlockColor;
   const byte human = game.meBlockColor;
   const bool humanSteps = game.meStep == 2;
@@ -64,7 +64,7 @@ void PlaySceneManager::OfferSteppingRules() {
   }
 }
 
-void PlaySceneManager::OfferHoppingRules(const std::vector<int>& emptyPoints) {
+void Computer::OfferHoppingRules(const std::vector<int>& emptyPoints) {
   const byte own = game.opponentBlockColor;
   const byte human = game.meBlockColor;
   const bool humanSteps = game.meStep == 2;

@@ -1,15 +1,15 @@
 // The computer's placing rules: every empty point is tested and offered at the priority of the
 // strongest rule that holds for it; list rules offer the points their pattern names as well.
+#include "Computer/Computer.h"
 #include "Play/BoardTopology.h"
-#include "Play/PlaySceneManager.h"
 
 namespace morris {
 
-void PlaySceneManager::OfferListedPoints(int pPr) {
+void Computer::OfferListedPoints(int pPr) {
   for (int point : tmLt) AssignToTempListF(pPr, point, true);
 }
 
-void PlaySceneManager::OfferPlacementRules() {
+void Computer::OfferPlacementRules() {
   const byte own = game.opponentBlockColor;
   const byte human = game.meBlockColor;
   const int placed = game.opponentBlockCount;
@@ -62,7 +62,7 @@ void PlaySceneManager::OfferPlacementRules() {
 
 // The rules that answer lines being built up, by the human (with list offers) and by the
 // computer, switched by how many stones each side has still to place.
-void PlaySceneManager::OfferBuildingRules(int x) {
+void Computer::OfferBuildingRules(int x) {
   const byte own = game.opponentBlockColor;
   const byte human = game.meBlockColor;
   const int placed = game.opponentBlockCount;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Computer/MoveKey.h"
+#include "Computer/OrderedMap.h"
 #include "Play/BoardTopology.h"
-#include "Play/MoveKey.h"
-#include "Play/OrderedMap.h"
 
 namespace morris {
 

@@ -1,4 +1,4 @@
-#include "Play/AiBookkeeping.h"
+#include "Computer/AiBookkeeping.h"
 
 #include <algorithm>
 
