@@ -45,6 +45,7 @@ test("request paths that would leave the folder name no file", () => {
     ["/index.wasm?v=2", "/srv/www/index.wasm"],
     ["/a%20b.js", "/srv/www/a b.js"],
     ["/../secret.txt", undefined],
+    ["/../www-old/index.html", undefined], // a sibling folder whose name starts with the root's
     ["/%2e%2e/secret.txt", undefined],
     ["/x/..%2f..%2fsecret.txt", undefined],
     ["/nul%00.js", undefined],
@@ -74,6 +75,33 @@ test("the page's files are served with their types, gzipped when asked, and only
     assert.equal((await get("/index.html", {}, "POST")).status, 404);
     writeFileSync(path.join(root, "www/index.html"), "changed");
     assert.equal((await get("/index.html")).body.toString(), "changed");
+  } finally {
+    close();
+  }
+});
+
+test("each kind of file goes with the type a browser needs, a folder is no file, and nothing is cached stale", async () => {
+  const root = folder();
+  const types = [
+    ["index.js", "text/javascript; charset=utf-8"],
+    ["index.data", "application/octet-stream"],
+    ["manifest.webmanifest", "application/manifest+json"],
+    ["icon.svg", "image/svg+xml"],
+    ["icon.png", "image/png"],
+    ["settings.json", "application/json"],
+    ["notes.unknown", "application/octet-stream"],
+  ];
+  for (const [name] of types) writeFileSync(path.join(root, "www", name), name);
+  mkdirSync(path.join(root, "www", "assets"));
+  const { get, close } = await serving(root);
+  try {
+    for (const [name, type] of types) {
+      const file = await get(`/${name}`);
+      assert.equal(file.headers["content-type"], type, name);
+      assert.equal(file.headers["cache-control"], "no-cache", name);
+      assert.equal(file.headers.vary, "Accept-Encoding", name);
+    }
+    assert.equal((await get("/assets")).status, 404);
   } finally {
     close();
   }
