@@ -28,13 +28,15 @@ function pipe(from, to) {
     due = Math.max(due, stalledUntil, now + delay + Math.random() * jitter);
     setTimeout(() => to.writable && to.write(chunk), due - now);
   });
-  from.on("close", () => setTimeout(() => to.destroy(), Math.max(0, due - Date.now())));
+  // A side that is done sending is passed on after what it sent, half-closed as it was.
+  from.on("end", () => setTimeout(() => to.writable && to.end(), Math.max(0, due - Date.now())));
+  from.on("close", (broken) => broken && to.destroy());
   from.on("error", () => {});
 }
 
-const server = net.createServer((device) => {
+const server = net.createServer({ allowHalfOpen: true }, (device) => {
   if (Date.now() < refusedUntil) return device.destroy();
-  const upstream = net.connect(args.target, "127.0.0.1");
+  const upstream = net.connect({ port: args.target, host: "127.0.0.1", allowHalfOpen: true });
   for (const s of [device, upstream]) sockets.add(s).has(s) && s.on("close", () => sockets.delete(s));
   pipe(device, upstream);
   pipe(upstream, device);
