@@ -18,6 +18,8 @@ constexpr unsigned char kJournalMagic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0
 constexpr std::size_t kJournalHeader = 28;
 constexpr std::size_t kSectorSizeAt = 20;
 constexpr std::size_t kPageSizeAt = 24;
+// SQLite's largest page and sector.
+constexpr std::size_t kLargestPage = 65536;
 // Where the database header keeps user_version.
 constexpr std::size_t kStoreIdAt = 60;
 
@@ -43,7 +45,10 @@ bool IsRollbackJournal(const std::string& journal) {
 std::optional<std::uint32_t> JournalStoreId(const std::string& journal) {
   std::size_t pageSize = BigEndianAt(journal, kPageSizeAt);
   std::size_t at = BigEndianAt(journal, kSectorSizeAt);
-  if (pageSize <= kStoreIdAt || at < kJournalHeader) return std::nullopt;
+  if (pageSize <= kStoreIdAt || pageSize > kLargestPage || at < kJournalHeader ||
+      at > kLargestPage) {
+    return std::nullopt;
+  }
   for (; at + 4 + pageSize <= journal.size(); at += 4 + pageSize + 4) {
     if (BigEndianAt(journal, at) == 1) return BigEndianAt(journal, at + 4 + kStoreIdAt);
   }
