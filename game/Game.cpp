@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,29 @@
 namespace game {
 
 namespace {
+
+// What a window's script waits for may run in another process (a second window, the room
+// server), on a machine of any speed: its patience runs on the slower of the game's clock (which
+// a window may run through faster than real time) and real time (which slow frames outrun).
+class SlowerClock {
+ public:
+  explicit SlowerClock(const platform::App& app) : app_(&app) {}
+  double operator()() {
+    double game = app_->time();
+    double real =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (started_) elapsed_ += std::min(game - game_, real - real_);
+    started_ = true;
+    game_ = game;
+    real_ = real;
+    return elapsed_;
+  }
+
+ private:
+  const platform::App* app_;
+  bool started_ = false;
+  double game_ = 0, real_ = 0, elapsed_ = 0;
+};
 
 constexpr const char* kFirstScreen = "PrivacyPolicyScene";
 constexpr const char* kTitle = "Nine Men's Morris";
@@ -120,11 +144,7 @@ void Game::PlayScript(std::vector<automation::Command> commands) {
       std::move(commands),
       [&pendingShot](const automation::Command& command) { pendingShot = command; },
       [this](const automation::Command& command) { return ActOnService(command); },
-      // What a window's script waits for may run in another process: real seconds.
-      [] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-      });
+      SlowerClock(app_));
   loop_.RunScripted([&runner](platform::App& app) { return runner.BeforeFrame(app); },
                     [&] {
                       if (!pendingShot) return;

@@ -32,8 +32,8 @@ class ScriptRunner {
   using ServiceAction = std::function<bool(const Command& command)>;
   // Seconds on the clock that `until` and the service lines give up by. Without one it is the
   // game's clock, right where everything waited for runs in this process; a window waiting on
-  // another process (a second window, the room server) gives its real seconds, so its patience
-  // does not depend on how fast its own frames go.
+  // another process (a second window, the room server) gives the slower of its own clock and
+  // real time, so its patience does not depend on how fast its own frames go.
   using PatienceClock = std::function<double()>;
   explicit ScriptRunner(std::vector<Command> commands, Screenshot screenshot = {},
                         ServiceAction services = {}, PatienceClock patience = {});
