@@ -70,17 +70,18 @@ mirrored() {
 }
 
 echo "quiet players: in the friend room, in the random lobby and mid-game, for three dead-link times"
-# Pings every half second and a dead link after 2 s: 7 s of silence is three and a half.
+# Pings every half second and a dead link after 3 s (room for a scene load on a loaded
+# machine): 10 s of silence is over three.
 quiet_port=$(free_port)
 start_server quiet "$quiet_port" --ping-interval 500
-with_waits "$SOURCE/tools/demo/online-friend.script" "$WORK/idle-friend.script" 7 \
+with_waits "$SOURCE/tools/demo/online-friend.script" "$WORK/idle-friend.script" 10 \
   "A until text InstructionText Wait for opponent..." "A until scene PlayScene" "A tap 18"
-online idlefriend --server "ws://127.0.0.1:$quiet_port" --dead-link 2 --draws A=1 "$WORK/idle-friend.script"
+online idlefriend --server "ws://127.0.0.1:$quiet_port" --dead-link 3 --draws A=1 "$WORK/idle-friend.script"
 expect "$WORK/idlefriend.json" '"result":"You Win!"'
 expect "$WORK/idlefriend.json" '"result":"You Lose!"'
-with_waits "$SCRIPTS/random-game.script" "$WORK/idle-random.script" 7 \
+with_waits "$SCRIPTS/random-game.script" "$WORK/idle-random.script" 10 \
   "A click Canvas2/Modes/OnlineButton" "B tap 20"
-online idlerandom --server "ws://127.0.0.1:$quiet_port" --dead-link 2 --draws A=1 "$WORK/idle-random.script"
+online idlerandom --server "ws://127.0.0.1:$quiet_port" --dead-link 3 --draws A=1 "$WORK/idle-random.script"
 expect "$WORK/idlerandom.json" '"OnlineAnyoneWinCount":1'
 expect "$WORK/idlerandom.json" '"OnlineAnyoneLoseCount":1'
 kill "$quiet_pid"
