@@ -200,6 +200,9 @@ void App::DeliverInput() {
       case InputKind::kUp:
         Release(e.pixel);
         break;
+      case InputKind::kCancel:
+        pointer_.Cancel();
+        break;
       case InputKind::kBack:
         backKeyDown_ = true;
         break;

@@ -121,6 +121,7 @@ class App {
   void PointerDown(Vec2 pixel) { input_.push_back({InputKind::kDown, pixel}); }
   void PointerMove(Vec2 pixel) { input_.push_back({InputKind::kMove, pixel}); }
   void PointerUp(Vec2 pixel) { input_.push_back({InputKind::kUp, pixel}); }
+  void PointerCancel() { input_.push_back({InputKind::kCancel, {}}); }
   void BackKey() { input_.push_back({InputKind::kBack, {}}); }
   // Typing goes to the focused input field; without one it is dropped.
   void TypeText(const std::string& utf8) { input_.push_back({InputKind::kText, {}, utf8}); }
@@ -155,7 +156,7 @@ class App {
   std::optional<double> NextNetworkDue() { return services_.room.NextArrival(); }
 
  private:
-  enum class InputKind { kDown, kMove, kUp, kBack, kText, kBackspace };
+  enum class InputKind { kDown, kMove, kUp, kCancel, kBack, kText, kBackspace };
   struct InputEvent {
     InputKind kind;
     Vec2 pixel;

@@ -61,6 +61,8 @@ class Behaviour {
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
+  // The system took the touch away (a call, a system gesture): the press ends without acting.
+  virtual void OnPointerCancel(const PointerEvent&) {}
 
   // Runs the operation registered under `method`; false when there is none.
   bool Call(const std::string& method, const CallArgs& args = {});

@@ -74,6 +74,13 @@ void PointerRouter::Up(Vec2 pixel) {
   if (clicked) click_(*released);
 }
 
+void PointerRouter::Cancel() {
+  if (!enabled_ || !pressed_) return;
+  Send(&Behaviour::OnPointerCancel, pressPosition_);
+  pressed_ = nullptr;
+  dragging_ = false;
+}
+
 void PointerRouter::SetEnabled(bool enabled) {
   enabled_ = enabled;
   pressed_ = nullptr;

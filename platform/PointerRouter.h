@@ -24,6 +24,8 @@ class PointerRouter {
   void Down(Vec2 pixel);
   void Move(Vec2 pixel);
   void Up(Vec2 pixel);
+  // The press ends without a release: no click, no drop.
+  void Cancel();
   // The button held down right now, or null: drawn pressed.
   const Node* heldButton() const;
 

@@ -66,10 +66,12 @@ class ScriptedRandom : public Random {
 class RecordingSystem : public System {
  public:
   void KeepAwake(bool on) override { keptAwake = on; }
+  void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   void Quit() override { quitRequested = true; }
   std::string PackageId() const override { return "com.morrisstudio.ninemensmorris"; }
   bool keptAwake = false;
+  std::vector<int> vibrations;
   bool quitRequested = false;
   std::vector<std::string> openedUrls;
 };

@@ -73,6 +73,18 @@ void HeadlessDevice::Tap(Vec2 pixel) {
 }
 
 void HeadlessDevice::Drag(Vec2 from, Vec2 to, int steps) {
+  Press(from, to, steps);
+  app_->PointerUp(to);
+  Frame();
+}
+
+void HeadlessDevice::CancelledDrag(Vec2 from, Vec2 to, int steps) {
+  Press(from, to, steps);
+  app_->PointerCancel();
+  Frame();
+}
+
+void HeadlessDevice::Press(Vec2 from, Vec2 to, int steps) {
   app_->PointerDown(from);
   Frame();
   for (int i = 1; i <= steps; ++i) {
@@ -80,8 +92,6 @@ void HeadlessDevice::Drag(Vec2 from, Vec2 to, int steps) {
     app_->PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     Frame();
   }
-  app_->PointerUp(to);
-  Frame();
 }
 
 void HeadlessDevice::Back() {

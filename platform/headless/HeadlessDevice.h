@@ -46,6 +46,8 @@ class HeadlessDevice {
   void Tap(Vec2 pixel);
   // Press at `from`, move in even steps to `to`, release there; one frame per event.
   void Drag(Vec2 from, Vec2 to, int steps = 8);
+  // The same drag, taken away by the system before the release.
+  void CancelledDrag(Vec2 from, Vec2 to, int steps = 8);
   void Back();
   // Types into the focused input field, one frame per call.
   void Type(const std::string& text);
@@ -54,6 +56,8 @@ class HeadlessDevice {
  private:
   // Nothing waits to be delivered by the services at the next frame.
   bool ServicesQuiet() const;
+  // Press at `from` and move in even steps to `to`, one frame per event.
+  void Press(Vec2 from, Vec2 to, int steps);
 
   Layouts layouts_;
   std::unique_ptr<App> app_;

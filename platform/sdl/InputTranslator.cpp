@@ -24,8 +24,18 @@ std::optional<InputAction> Key(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
+Uint32 TouchCancelledEvent() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
 std::optional<InputAction> InputTranslator::Translate(const SDL_Event& e, Vec2 pixelScale,
                                                       Vec2 outputSize) {
+  if (e.type == TouchCancelledEvent()) {
+    if (!finger_ || *finger_ != SDL_FingerID(e.user.code)) return std::nullopt;
+    finger_.reset();
+    return InputAction{Kind::kCancel, {}};
+  }
   switch (e.type) {
     case SDL_QUIT:
       return InputAction{Kind::kQuit, {}};
@@ -71,6 +81,9 @@ bool Deliver(const InputAction& action, App& app) {
       break;
     case Kind::kUp:
       app.PointerUp(action.pixel);
+      break;
+    case Kind::kCancel:
+      app.PointerCancel();
       break;
     case Kind::kBack:
       app.BackKey();

@@ -16,6 +16,7 @@ bool Taken(ScreenOverlay& overlay, const InputAction& action, Vec2 screen) {
       return overlay.TakePointer(Pointer::kUp, action.pixel, screen);
     case Kind::kBack:
       return overlay.TakeBack();
+    case Kind::kCancel:
     case Kind::kText:
     case Kind::kBackspace:
       return overlay.Covering();

@@ -1,6 +1,6 @@
 #pragma once
-// The device's own services through SDL: keeping the display awake, opening links with the
-// system's handler, and the request to end the game, which the frame loop reads.
+// The device's own services through SDL: keeping the display awake, a vibration, opening links
+// with the system's handler, and the request to end the game, which the frame loop reads.
 #include "platform/System.h"
 
 namespace platform::sdl {
@@ -8,6 +8,7 @@ namespace platform::sdl {
 class SdlSystem : public System {
  public:
   void KeepAwake(bool on) override;
+  void Vibrate(int milliseconds) override;
   void OpenUrl(const std::string& url) override;
   void Quit() override { quitRequested_ = true; }
   std::string PackageId() const override;

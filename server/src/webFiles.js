@@ -1,13 +1,17 @@
 // The web build's files, served beside the rooms so that one process hosts both the page and the
 // games. Only files inside the folder are served, to GET and HEAD; each is read once and kept,
-// with its gzipped form for browsers that take it, until the file changes.
+// with its gzipped form for browsers that take it, until the file changes. A file asked for
+// under a version (NAME?v=VERSION) is served only when that is the folder's build version (its
+// file `version`), so no cache ever keeps one build's file under another's version.
 import { readFile, stat } from "node:fs/promises";
 import path from "node:path";
 import { promisify } from "node:util";
 import { gzip } from "node:zlib";
+import { askedVersion, webHeaders } from "./webHeaders.js";
 
 const TYPES = {
   ".html": "text/html; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
   ".js": "text/javascript; charset=utf-8",
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
@@ -47,18 +51,25 @@ export function webFiles(folder) {
     return entry;
   }
 
+  async function buildVersion() {
+    const entry = await load(path.join(root, "version")).catch(() => undefined);
+    return entry?.body.toString().trim();
+  }
+
   // Answers the request and resolves true when it named one of the files, else resolves false.
   return async function serve(req, res) {
     if (req.method !== "GET" && req.method !== "HEAD") return false;
     const file = fileFor(root, req.url);
     const entry = file && (await load(file).catch(() => undefined));
     if (!entry) return false;
+    const version = askedVersion(req.url);
+    if (version !== undefined && version !== (await buildVersion())) return false;
     const zip = /\bgzip\b/.test(req.headers["accept-encoding"] ?? "");
     const body = zip ? entry.zipped : entry.body;
     res.writeHead(200, {
       "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream",
       "Content-Length": body.length,
-      "Cache-Control": "no-cache",
+      ...webHeaders(version !== undefined),
       ...(zip ? { "Content-Encoding": "gzip" } : {}),
       Vary: "Accept-Encoding",
     });

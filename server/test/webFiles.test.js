@@ -84,6 +84,7 @@ test("each kind of file goes with the type a browser needs, a folder is no file,
   const root = folder();
   const types = [
     ["index.js", "text/javascript; charset=utf-8"],
+    ["page.css", "text/css; charset=utf-8"],
     ["index.data", "application/octet-stream"],
     ["manifest.webmanifest", "application/manifest+json"],
     ["icon.svg", "image/svg+xml"],
@@ -102,6 +103,50 @@ test("each kind of file goes with the type a browser needs, a folder is no file,
       assert.equal(file.headers.vary, "Accept-Encoding", name);
     }
     assert.equal((await get("/assets")).status, 404);
+  } finally {
+    close();
+  }
+});
+
+test("files of the build's version are kept long, other versions are not found, the rest is asked again", async () => {
+  const root = folder();
+  writeFileSync(path.join(root, "www/version"), "abc123\n");
+  writeFileSync(path.join(root, "www/sw.js"), "// worker");
+  const { get, close } = await serving(root);
+  const year = "public, max-age=31536000, immutable";
+  const cases = [
+    ["/index.wasm?v=abc123", 200, year],
+    ["/index.wasm?v=abc124", 404],
+    ["/index.wasm?v=", 404],
+    ["/index.wasm?other=1&v=abc123", 200, year],
+    ["/index.wasm", 200, "no-cache"],
+    ["/?seed=11&ads=fail", 200, "no-cache"],
+    ["/sw.js", 200, "no-cache"],
+    ["/missing.js?v=abc123", 404],
+  ];
+  try {
+    for (const [url, status, caching] of cases) {
+      const reply = await get(url);
+      assert.equal(reply.status, status, url);
+      if (status !== 200) continue;
+      assert.equal(reply.headers["cache-control"], caching, url);
+      assert.match(reply.headers["content-security-policy"], /default-src 'self'/, url);
+      assert.equal(reply.headers["x-content-type-options"], "nosniff", url);
+    }
+    // A new build's version takes over at once.
+    writeFileSync(path.join(root, "www/version"), "def456\n");
+    assert.equal((await get("/index.wasm?v=abc123")).status, 404);
+    assert.equal((await get("/index.wasm?v=def456")).status, 200);
+  } finally {
+    close();
+  }
+});
+
+test("without a build version every versioned request is refused", async () => {
+  const { get, close } = await serving(folder());
+  try {
+    assert.equal((await get("/index.wasm?v=abc123")).status, 404);
+    assert.equal((await get("/index.wasm")).status, 200);
   } finally {
     close();
   }

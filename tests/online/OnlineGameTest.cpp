@@ -2,6 +2,8 @@
 // the right devices with both records stored from each side's point of view.
 #include <vector>
 
+#include "Gui/AudioManager.h"
+#include "Gui/Vibration.h"
 #include "online/OnlineFixture.h"
 
 namespace morris::testing {
@@ -129,6 +131,23 @@ TEST_F(OnlineGame, DoubleTap_SendsOneActionForTheTurn) {
   EXPECT_EQ(Board("A"), expected);
   EXPECT_EQ(Board("B"), expected);
   EXPECT_EQ(Play("A").game.sRecord, "m-p-3");
+}
+
+TEST_F(OnlineGame, OwnTurn_VibratesOnTheDeviceWhoseTurnItIs_NotWithTheSoundOff) {
+  Meet(1);
+  // The host's first turn buzzed the host only.
+  EXPECT_EQ(D("A").system.vibrations, std::vector<int>{kTurnVibrationMs});
+  EXPECT_TRUE(D("B").system.vibrations.empty());
+  D("A").prefs.SetInt(kAudioOnOffKey, 0);
+  auto pixel = [&](int p) { return D("A").ScreenPointOfWorld(Play("A").PointPosition(p)); };
+  TapAt("A", pixel(3));
+  Wait(0.5);
+  ASSERT_TRUE(Play("B").game.meTurn);
+  EXPECT_EQ(D("B").system.vibrations, std::vector<int>{kTurnVibrationMs});
+  TapAt("B", D("B").ScreenPointOfWorld(Play("B").PointPosition(5)));
+  Wait(0.5);
+  ASSERT_TRUE(Play("A").game.meTurn);
+  EXPECT_EQ(D("A").system.vibrations.size(), 1u) << "the sound switch is off on A";
 }
 
 TEST_F(OnlineGame, MillByTheOtherDevice_RestartsBothCountdownsForTheRemoval) {

@@ -22,6 +22,7 @@ class Probe : public Behaviour {
   void OnBeginDrag(const PointerEvent&) override { log.push_back("begin"); }
   void OnDrag(const PointerEvent&) override { log.push_back("drag"); }
   void OnEndDrag(const PointerEvent&) override { log.push_back("end"); }
+  void OnPointerCancel(const PointerEvent&) override { log.push_back("cancel"); }
   std::vector<std::string> log;
 };
 
@@ -130,6 +131,17 @@ TEST_F(Pointer, SwitchingDeliveryOffCancelsAPress) {
   router.SetEnabled(true);
   router.Up({100, 100});
   EXPECT_EQ(probe->log, std::vector<std::string>{"down"});
+}
+
+TEST_F(Pointer, ACancelledPressEndsWithoutReleaseDropOrClick) {
+  node.button = Button{};
+  router.Down({100, 100});
+  router.Move({120, 100});
+  router.Cancel();
+  router.Up({100, 100});
+  router.Cancel();  // nothing pressed any more
+  EXPECT_EQ(probe->log, (std::vector<std::string>{"down", "begin", "drag", "cancel"}));
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(Pointer, ButtonClicksOnlyWhenReleasedOverItself) {

@@ -1,3 +1,4 @@
+#include "Gui/AudioManager.h"
 #include "PlayFixture.h"
 
 namespace morris {
@@ -113,6 +114,22 @@ TEST_F(Input, MoveDragsTakeTheMainDirection) {
   }
 }
 
+TEST_F(Input, ARefusedMoveVibratesUnlessTheSoundIsSwitchedOff) {
+  for (int sound : {1, 0}) {
+    Open(kOffline1vs1, {1});
+    app().prefs().SetInt(kAudioOnOffKey, sound);
+    Position(BoardOf({0, 20, 21, 22}, {5, 10, 13, 16}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
+    s().EnableOrDisableEqualColorBlockColliders(1, true);
+    DragBy(0, -0.8f, 0);  // nothing left of 0
+    Settle();
+    EXPECT_EQ(device().system.vibrations.size(), std::size_t(sound)) << "sound " << sound;
+    // Moves that are made do not buzz offline.
+    DragBy(0, 0, 0.9f);
+    Settle();
+    EXPECT_EQ(device().system.vibrations.size(), std::size_t(sound)) << "sound " << sound;
+  }
+}
+
 TEST_F(Input, MoveDragWithoutANeighbourOrATapSlidesBack) {
   Open(kOffline1vs1, {1});
   Position(BoardOf({0, 20, 21, 22}, {5, 10, 13, 16}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
@@ -124,6 +141,23 @@ TEST_F(Input, MoveDragWithoutANeighbourOrATapSlidesBack) {
   EXPECT_EQ(Errors(), 2);
   EXPECT_EQ(Board(), BoardOf({0, 20, 21, 22}, {5, 10, 13, 16}));
   EXPECT_TRUE(s().game.meTurn);
+}
+
+TEST_F(Input, ADragTheSystemCancelsSlidesBackWithoutAMove) {
+  Open(kOffline1vs1, {1});
+  Position(BoardOf({4, 20, 21, 22}, {5, 10, 13, 16}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
+  s().EnableOrDisableEqualColorBlockColliders(1, true);
+  platform::Vec3 start = s().PointPosition(4);
+  device().CancelledDrag(PixelOf(start), PixelOf(s().PointPosition(7)));
+  Settle();
+  EXPECT_EQ(Board(), BoardOf({4, 20, 21, 22}, {5, 10, 13, 16}));
+  EXPECT_TRUE(s().game.meTurn);
+  EXPECT_EQ(Errors(), 0);
+  ExpectNear(s().bdhList[4]->bh->node().localPosition, {start.x, start.y, 500});
+  // The next drag moves the stone as ever.
+  DragBy(4, 0, 0.9f);
+  Settle();
+  EXPECT_EQ(s().BlockColorAt(7), 1);
 }
 
 TEST_F(Input, HopDropsOnTheNearestEmptyPoint) {

@@ -116,6 +116,28 @@ TEST(InputTranslator, Touch_FirstFingerIsThePointer) {
          });
 }
 
+SDL_Event TouchCancelled(SDL_FingerID id) {
+  SDL_Event e{};
+  e.type = TouchCancelledEvent();
+  e.user.code = int(id);
+  return e;
+}
+
+TEST(InputTranslator, Touch_CancelOfThePointersFingerCancelsItAndDropsItsLift) {
+  InputTranslator input;
+  Expect(input,
+         {
+             {Finger(SDL_FINGERDOWN, kFirst, 0.5f, 0.25f), InputAction{Kind::kDown, {540, 600}}},
+             {Finger(SDL_FINGERDOWN, kSecond, 0.1f, 0.1f), std::nullopt},
+             {TouchCancelled(kSecond), std::nullopt},
+             {Finger(SDL_FINGERUP, kSecond, 0.1f, 0.1f), std::nullopt},
+             {TouchCancelled(kFirst), InputAction{Kind::kCancel, {}}},
+             {Finger(SDL_FINGERUP, kFirst, 0.5f, 0.25f), std::nullopt},
+             {TouchCancelled(kFirst), std::nullopt},
+             {Finger(SDL_FINGERDOWN, kSecond, 0.0f, 1.0f), InputAction{Kind::kDown, {0, 2400}}},
+         });
+}
+
 TEST(InputTranslator, Keys_EscapeAndPhoneBackAreTheBackKey_BackspaceRepeats) {
   InputTranslator input;
   Expect(input, {

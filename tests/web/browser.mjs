@@ -2,9 +2,10 @@
 // a phone-sized browser with touch, and a player that touches the game where it says things are.
 import { execFileSync, spawn } from "node:child_process";
 import { once } from "node:events";
-import { readFileSync } from "node:fs";
+import { mkdirSync, readFileSync, rmSync } from "node:fs";
 import net from "node:net";
 import path from "node:path";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 
 const SOURCE = path.resolve(import.meta.dirname, "../..");
@@ -33,13 +34,39 @@ export async function startServer(root = WEB_ROOT, options = []) {
     if (child.exitCode !== null || Date.now() > deadline) throw new Error(`the room server did not start: ${output}`);
     await new Promise((r) => setTimeout(r, 50));
   }
-  return { port, url: `http://127.0.0.1:${port}/`, log: () => output, stop: () => child.kill() };
+  const exited = once(child, "exit");
+  // Resolves once the server has gone.
+  const stop = () => {
+    child.kill();
+    return exited;
+  };
+  return { port, url: `http://127.0.0.1:${port}/`, log: () => output, stop };
+}
+
+// Resolves once `fn(arg)`, run in the page, holds. Playwright's own waitForFunction evaluates
+// a string, which the page's content security policy refuses.
+export async function pageUntil(page, fn, arg, ms = WAIT_MS) {
+  const deadline = Date.now() + ms;
+  while (!(await page.evaluate(fn, arg))) {
+    if (Date.now() > deadline) throw new Error(`the page never came to ${fn}`);
+    await page.waitForTimeout(100);
+  }
 }
 
 // Debian's chromium, headless; the browser build is never downloaded.
+const browserOptions = () => ({
+  executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
+  args: ["--no-sandbox", "--enable-unsafe-swiftshader"],
+});
+
 export async function launchBrowser() {
-  const executablePath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-  return chromium.launch({ executablePath, args: ["--no-sandbox", "--enable-unsafe-swiftshader"] });
+  return chromium.launch(browserOptions());
+}
+
+// A browser with a profile of its own in `dir`, as a player's is: the others are private
+// windows, where nothing can be installed.
+export function launchProfile(dir, options) {
+  return chromium.launchPersistentContext(dir, { ...browserOptions(), ...options });
 }
 
 // A phone's browser lets sound start only after a touch; headless chromium lets it start at
@@ -64,11 +91,22 @@ export class Player {
     this.page = page;
     this.errors = [];
     page.on("pageerror", (e) => this.errors.push(e.message));
+    // What the page's content security policy refused, if anything.
+    this.ready = page.addInitScript(() => {
+      window.morrisRefused = [];
+      addEventListener("securitypolicyviolation",
+        (e) => window.morrisRefused.push(`${e.effectiveDirective} ${e.blockedURI}`));
+    });
+  }
+
+  refused() {
+    return this.page.evaluate(() => window.morrisRefused);
   }
 
   async open(url) {
+    await this.ready;
     await this.page.goto(url);
-    await this.page.waitForFunction(() => window.morrisFirstFrame, null, { timeout: WAIT_MS });
+    await pageUntil(this.page, () => window.morrisFirstFrame);
   }
 
   // The state of the page's sound output ("suspended" until a touch lets it start).
@@ -81,13 +119,14 @@ export class Player {
   }
 
   // What the game says of `what` ("point N", "consent" or a node's path): where it is in the
-  // page's CSS pixels and a node's text; null when it is not on the screen.
+  // page's CSS pixels (the canvas may stand clear of a notch) and a node's text; null when it is
+  // not on the screen.
   locate(what) {
     return this.page.evaluate((w) => {
       const spot = JSON.parse(Module.ccall("morris_locate", "string", ["string"], [w]));
-      const canvas = document.getElementById("canvas");
-      const scale = canvas.clientWidth / canvas.width;
-      return spot && { ...spot, x: spot.x * scale, y: spot.y * scale };
+      const canvas = document.getElementById("canvas").getBoundingClientRect();
+      const scale = canvas.width / document.getElementById("canvas").width;
+      return spot && { ...spot, x: canvas.left + spot.x * scale, y: canvas.top + spot.y * scale };
     }, what);
   }
 
@@ -128,7 +167,11 @@ export class Player {
 
   // A finger pressed on one point, moved over the board and lifted on another.
   async drag(from, to) {
-    const [a, b] = [await this.where(from), await this.where(to)];
+    await this.dragBetween(await this.where(from), await this.where(to));
+  }
+
+  // The same between two places on the page, in CSS pixels.
+  async dragBetween(a, b) {
     const cdp = await this.page.context().newCDPSession(this.page);
     const touch = (type, p) => cdp.send("Input.dispatchTouchEvent",
       { type, touchPoints: type === "touchEnd" ? [] : [{ x: p.x, y: p.y }] });
@@ -155,10 +198,18 @@ const settled = (s) => s.meTurn === true && s.result === null;
 // `until text`, `until turn`, `click`, `tap`, `drag`, `type`, `key back`, `wait` and
 // `screenshot` (into `shots`). Against the computer a touch on the board waits first until the
 // computer has answered (`againstComputer`), as a player would.
-export async function playScript(player, file, shots, { againstComputer = false } = {}) {
+export function playScript(player, file, shots, options = {}) {
+  return playLines(player, scriptLines(file), shots, { ...options, file });
+}
+
+// A script's commands, without comments and empty lines.
+export function scriptLines(file) {
+  return readFileSync(file, "utf8").split("\n").map((l) => l.trim()).filter((l) => l && !l.startsWith("#"));
+}
+
+export async function playLines(player, lines, shots, { againstComputer = false, file = "script" } = {}) {
   const mayAct = (what) => againstComputer && player.until(what, settled);
   const taken = [];
-  const lines = readFileSync(file, "utf8").split("\n").map((l) => l.trim()).filter((l) => l && !l.startsWith("#"));
   for (const line of lines) {
     const [verb, ...words] = line.split(/\s+/);
     const rest = line.slice(verb.length).trim();
@@ -197,4 +248,34 @@ export async function playScript(player, file, shots, { againstComputer = false 
 export function checkShots(shots) {
   const checker = path.resolve(SOURCE, process.env.MORRIS_PNGCHECK ?? "build-asan/tests/smoke/morris-pngcheck");
   execFileSync(checker, ["64", ...shots], { stdio: "inherit" });
+}
+
+// A test file's room server and browser, started before its tests and stopped after them, and
+// its folders for screenshots below `work`, emptied first.
+export function testSession(work) {
+  const session = {
+    folder(name) {
+      const dir = path.join(work, name);
+      mkdirSync(dir, { recursive: true });
+      return dir;
+    },
+  };
+  before(async () => {
+    rmSync(work, { recursive: true, force: true });
+    session.server = await startServer();
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+    await session.server?.stop();
+  });
+  return session;
+}
+
+// The first launch: the consent form, answered, then the title.
+export async function answerConsent(player) {
+  await player.until("the consent form", (s) => s.scene === "PrivacyPolicyScene");
+  await player.page.waitForTimeout(800);
+  await player.tap("consent");
+  await player.until("the title", (s) => s.scene === "AppNameScene");
 }

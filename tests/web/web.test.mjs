@@ -4,48 +4,27 @@
 // three dead-link times, and with its link cut mid-game through a fault proxy.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { mkdirSync, rmSync, readFileSync, writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { after, before, describe, test } from "node:test";
-import { checkShots, launchBrowser, PHONE, Player, playScript, soundAfterTouch, startServer, WEB_ROOT } from "./browser.mjs";
+import { describe, test } from "node:test";
+import {
+  answerConsent, checkShots, PHONE, Player, playScript, soundAfterTouch, startServer, testSession,
+  WEB_ROOT,
+} from "./browser.mjs";
 
 const SOURCE = path.resolve(import.meta.dirname, "../..");
 const SMOKE = path.join(SOURCE, "tests/smoke");
 const WORK = path.resolve(SOURCE, process.env.MORRIS_WEB_WORK ?? "build-web/smoke");
 
-let server;
-let browser;
-
-before(async () => {
-  rmSync(WORK, { recursive: true, force: true });
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const session = testSession(WORK);
 
 async function phone() {
-  const context = await browser.newContext(PHONE);
+  const context = await session.browser.newContext(PHONE);
   await soundAfterTouch(context);
   return new Player(await context.newPage());
 }
 
-function folder(name) {
-  const dir = path.join(WORK, name);
-  mkdirSync(dir, { recursive: true });
-  return dir;
-}
-
-// The first launch: the consent form, answered, then the title.
-async function answerConsent(player) {
-  await player.until("the consent form", (s) => s.scene === "PrivacyPolicyScene");
-  await player.page.waitForTimeout(800);
-  await player.tap("consent");
-  await player.until("the title", (s) => s.scene === "AppNameScene");
-}
+const folder = (name) => session.folder(name);
 
 // A script of the window's language for one headless device of `morris-cli online`: each
 // command for device A, the waits on the shared clock, no screenshots.
@@ -72,7 +51,7 @@ function scriptWith(file, after, out) {
 
 // morris-cli online against the real server (`at`, the suite's own unless told); resolves with
 // what it printed.
-function headlessDevice(script, seed, at = server, options = []) {
+function headlessDevice(script, seed, at = session.server, options = []) {
   const cli = path.resolve(SOURCE, process.env.MORRIS_CLI ?? "build-asan/tools/morris-cli/morris-cli");
   const child = spawn(cli, ["online", "--server", `ws://127.0.0.1:${at.port}`, "--seed", String(seed), ...options, script],
     { stdio: ["ignore", "pipe", "pipe"] });
@@ -88,7 +67,7 @@ describe("the game in a phone's browser", () => {
   test("a game against the computer is played by touches to its result, and the game ends", async () => {
     const shots = folder("vs-computer");
     const player = await phone();
-    await player.open(`${server.url}?seed=11&ads=fail`);
+    await player.open(`${session.server.url}?seed=11&ads=fail`);
     await player.page.screenshot({ path: path.join(shots, "00-consent.png") });
     assert.equal(await player.sound(), "suspended");
     await answerConsent(player);
@@ -110,13 +89,13 @@ describe("the game in a phone's browser", () => {
   test("a reload keeps the sound switch and the stored game", async () => {
     const shots = folder("reload");
     const player = await phone();
-    await player.open(`${server.url}?ads=fail`);
+    await player.open(`${session.server.url}?ads=fail`);
     await answerConsent(player);
     await playScript(player, path.join(SMOKE, "restart-1.script"), shots);
     const before = await player.describe();
     assert.equal(before.prefs.AudioOnOff, 0);
     assert.equal(before.stored.filter(Boolean).length, 1);
-    await player.open(`${server.url}?ads=fail`);
+    await player.open(`${session.server.url}?ads=fail`);
     await player.until("the title after the reload", (s) => s.scene === "AppNameScene");
     const afterReload = await player.describe();
     assert.equal(afterReload.prefs.AudioOnOff, 0);
@@ -126,28 +105,9 @@ describe("the game in a phone's browser", () => {
     await player.page.context().close();
   });
 
-  test("the page has the game's name, icon and manifest, and its loading bar gives way to the game", async () => {
-    const player = await phone();
-    const page = player.page;
-    await page.goto(`${server.url}?ads=fail`);
-    assert.equal(await page.title(), "Nine Men's Morris");
-    await player.open(`${server.url}?ads=fail`);
-    assert.equal(await page.isHidden("#loading"), true);
-    const manifestUrl = await page.evaluate(() => document.querySelector('link[rel="manifest"]').href);
-    const manifest = await (await page.request.get(manifestUrl)).json();
-    assert.equal(manifest.name, "Nine Men's Morris");
-    assert.equal(manifest.orientation, "portrait");
-    for (const icon of manifest.icons) {
-      const reply = await page.request.get(new URL(icon.src, manifestUrl).href);
-      assert.equal(reply.status(), 200, icon.src);
-      assert.equal(reply.headers()["content-type"], icon.type);
-    }
-    await page.context().close();
-  });
-
   test("the back gesture and Escape act as the back key", async () => {
     const player = await phone();
-    await player.open(`${server.url}?ads=fail`);
+    await player.open(`${session.server.url}?ads=fail`);
     await answerConsent(player);
     await player.tap("Canvas2/RecordButton");
     await player.until("the records", (s) => s.scene !== "AppNameScene");
@@ -164,7 +124,7 @@ describe("the game in a phone's browser", () => {
   test("the canvas follows the page's size at the device's pixel ratio, and the waiting page sleeps", async () => {
     const shots = folder("sizes");
     const player = await phone();
-    await player.open(`${server.url}?ads=fail`);
+    await player.open(`${session.server.url}?ads=fail`);
     await answerConsent(player);
     assert.deepEqual((await player.describe()).pixels, [1080, 2400]);
     await player.page.screenshot({ path: path.join(shots, "phone-title.png") });
@@ -184,13 +144,13 @@ describe("the game in a phone's browser", () => {
     const shots = folder("online");
     const player = await phone();
     // Seed 2 makes the host, here the browser, draw that it begins, as the two scripts expect.
-    await player.open(`${server.url}?seed=2&ads=fail`);
+    await player.open(`${session.server.url}?seed=2&ads=fail`);
     await answerConsent(player);
     const guest = headlessDevice(headlessScript(path.join(SMOKE, "online-guest.script"), path.join(shots, "guest.script")), 4);
     const taken = await playScript(player, path.join(SMOKE, "online-host.script"), shots);
     const guestSaw = JSON.parse(await guest).A;
     const hostSaw = await player.describe();
-    assert.match(server.log(), /room locked/);
+    assert.match(session.server.log(), /room locked/);
     assert.equal(hostSaw.prefs.OnlineFriendWinCount, 1);
     // Both stored the one game, each from its own side: "m" and "o" change places.
     const mirrored = guestSaw.stored[0].replace(/\b[mo]-/g, (side) => (side === "m-" ? "o-" : "m-"));
@@ -258,12 +218,12 @@ describe("the game in a phone's browser", () => {
   });
 
   test("storage the browser refuses leaves the game playing from memory, with a notice", async () => {
-    const context = await browser.newContext(PHONE);
+    const context = await session.browser.newContext(PHONE);
     await context.addInitScript(() => {
       Object.defineProperty(window, "indexedDB", { get() { throw new DOMException("no storage here", "SecurityError"); } });
     });
     const player = new Player(await context.newPage());
-    await player.open(`${server.url}?ads=fail`);
+    await player.open(`${session.server.url}?ads=fail`);
     await player.page.waitForSelector("#storage", { state: "visible", timeout: 10_000 });
     await answerConsent(player);
     await player.tap("Canvas2/AudioButton");

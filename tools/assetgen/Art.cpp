@@ -57,4 +57,22 @@ bool writeAllArt(const std::filesystem::path& dir) {
   return ok;
 }
 
+bool writeAppIcons(const std::filesystem::path& dir) {
+  struct Icon {
+    const char* name;
+    int size;
+    bool maskable;
+  };
+  bool ok = true;
+  for (const Icon& icon : {Icon{"icon-192", 192, false}, Icon{"icon-512", 512, false},
+                           Icon{"icon-maskable-512", 512, true}}) {
+    const auto file = dir / (std::string(icon.name) + ".png");
+    if (!art::appIcon(icon.size, icon.maskable).savePng(file)) {
+      std::cerr << "cannot write " << file << "\n";
+      ok = false;
+    }
+  }
+  return ok;
+}
+
 }  // namespace assetgen

@@ -8,6 +8,8 @@ namespace assetgen {
 
 // Writes every picture into dir; false if any file could not be written.
 bool writeAllArt(const std::filesystem::path& dir);
+// Writes the installed web app's icons (192 and 512 px, and a maskable 512) into dir.
+bool writeAppIcons(const std::filesystem::path& dir);
 
 namespace art {
 
@@ -40,6 +42,8 @@ Canvas stoneShadow();
 Canvas turnSign();
 Canvas countdownMask();
 Canvas title();
+// The game's icon on a home screen, size x size; a maskable one keeps to the middle 80%.
+Canvas appIcon(int size, bool maskable);
 // Draws a glossy stone of radius r centred at (cx, cy), shadow included.
 void drawStone(Canvas& c, float cx, float cy, float r, Color base);
 

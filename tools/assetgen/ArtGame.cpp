@@ -95,6 +95,14 @@ void drawBoard(Canvas& c, const Frame& f, float lineHalfWidth) {
   engrave(c, f.place(boardLines(f.size, lineHalfWidth)), kEngrave, std::max(2.5f * k, 1.2f));
 }
 
+// Where a board's point of the 7x7 grid lies in the picture.
+std::pair<float, float> pointAt(const Frame& f, int col, int row) {
+  const float cell = f.size / 7;
+  const float u = (col + 0.5f) * cell - f.size / 2, v = (6 - row + 0.5f) * cell - f.size / 2;
+  const float cs = std::cos(f.angle), sn = std::sin(f.angle);
+  return {f.cx + cs * u - sn * v, f.cy + sn * u + cs * v};
+}
+
 }  // namespace
 
 Canvas board() {
@@ -236,17 +244,33 @@ Canvas title() {
   c.fill(outline(plaque, 3.5f),
          linear(0, 70, 0, h - 70, {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDeep}}));
   // Stones sit on the outer corner points left uncovered by the plaque.
-  auto pointAt = [](const Frame& f, int col, int row) {
-    const float cell = f.size / 7;
-    const float u = (col + 0.5f) * cell - f.size / 2, v = (6 - row + 0.5f) * cell - f.size / 2;
-    const float cs = std::cos(f.angle), sn = std::sin(f.angle);
-    return std::pair<float, float>{f.cx + cs * u - sn * v, f.cy + sn * u + cs * v};
-  };
   for (const auto& [frame, col, row, color] :
        {std::tuple{left, 0, 6, kBlue}, std::tuple{left, 0, 0, kRed}, std::tuple{right, 6, 6, kRed},
         std::tuple{right, 6, 0, kBlue}}) {
     const auto [x, y] = pointAt(frame, col, row);
     drawStone(c, x, y, 21, color);
+  }
+  return c;
+}
+
+Canvas appIcon(int size, bool maskable) {
+  const float s = float(size);
+  Canvas c(size, size);
+  // A launcher's mask may cut anything outside the middle circle of 80%; the board's corners
+  // stay inside it. The plain icon is its own rounded tile.
+  const Sdf tile = rectFromEdges(0, 0, s, s, maskable ? 0 : 0.2f * s);
+  c.fill(tile,
+         linear(0, 0, 0, s, {{0, hex(0x0d2f50)}, {0.55f, hex(0x0b2644)}, {1, hex(0x081a30)}}));
+  c.fill(tile, radial(s / 2, s * 0.45f, 0.6f * s,
+                      {{0, withAlpha(kTeal, 0.6f)}, {1, withAlpha(kTeal, 0)}}));
+  const float boardSize = (maskable ? 0.54f : 0.76f) * s;
+  const Frame f{s / 2, s / 2, boardSize, 0};
+  drawBoard(c, f, std::max(1.0f, 5 * boardSize / 1024));
+  for (const auto& [col, row, color] :
+       {std::tuple{0, 6, kBlue}, std::tuple{6, 0, kBlue}, std::tuple{3, 4, kBlue},
+        std::tuple{6, 6, kRed}, std::tuple{0, 0, kRed}, std::tuple{2, 3, kRed}}) {
+    const auto [x, y] = pointAt(f, col, row);
+    drawStone(c, x, y, 0.4f * boardSize / 7, color);
   }
   return c;
 }

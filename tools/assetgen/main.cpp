@@ -14,11 +14,13 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(root / "Art", error);
   std::filesystem::create_directories(root / "Audio", error);
+  std::filesystem::create_directories(root / "AppIcons", error);
   if (error) {
     std::cerr << "cannot create folders under " << root << ": " << error.message() << "\n";
     return 1;
   }
   const bool art = assetgen::writeAllArt(root / "Art");
   const bool sound = assetgen::writeAllSounds(root / "Audio");
-  return art && sound ? 0 : 1;
+  const bool icons = assetgen::writeAppIcons(root / "AppIcons");
+  return art && sound && icons ? 0 : 1;
 }

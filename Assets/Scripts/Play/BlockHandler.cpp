@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Gui/InformationManager.h"
+#include "Gui/Vibration.h"
 #include "Play/BoardHandler.h"
 #include "Play/BoardLayout.h"
 #include "Play/BoardTopology.h"
@@ -40,6 +41,7 @@ void BlockHandler::OnPointerDown(const platform::PointerEvent&) {
   // The only opposing stone refused is one protected by its mill.
   if (!IsLegalRemoval(s.game.board, side, blockIndex)) {
     s.ShowToast("Impossible");
+    Vibrate(app(), kRefusedVibrationMs);
     if (auto* feedback = node().Get<StoneFeedback>()) feedback->Shake();
     return;
   }
@@ -61,6 +63,14 @@ void BlockHandler::OnDrag(const platform::PointerEvent& e) {
 }
 
 void BlockHandler::OnEndDrag(const platform::PointerEvent&) { isDrag = false; }
+
+// A stone the system took out of the finger goes back where it stood, without a move.
+void BlockHandler::OnPointerCancel(const platform::PointerEvent&) {
+  isPress = false;
+  if (!isDrag) return;
+  isDrag = false;
+  SlideBack();
+}
 
 void BlockHandler::OnPointerUp(const platform::PointerEvent&) {
   isPress = false;
@@ -152,6 +162,11 @@ bool BlockHandler::CheckApproximateValue(float value1, float value2) {
 
 void BlockHandler::AnimateReturnPosition() {
   app().audio().Play(sceneManager->errorAc);
+  Vibrate(app(), kRefusedVibrationMs);
+  SlideBack();
+}
+
+void BlockHandler::SlideBack() {
   app().tweens().Move(node(), startPosition, 0.3f, platform::Ease::kOutExpo,
                       [this] { SetToStartPosition(); });
 }

@@ -24,6 +24,7 @@ class BlockHandler : public platform::Behaviour {
   void OnBeginDrag(const platform::PointerEvent& e) override;
   void OnDrag(const platform::PointerEvent& e) override;
   void OnEndDrag(const platform::PointerEvent& e) override;
+  void OnPointerCancel(const platform::PointerEvent& e) override;
 
   // Angle in degrees of the vector from vStart to vEnd, -180 to 180.
   static float GetAngle(platform::Vec3 vStart, platform::Vec3 vEnd);
@@ -49,6 +50,8 @@ class BlockHandler : public platform::Behaviour {
   void TryHop(const SideRules& side);
   int NearestDropPoint(const SideRules& side) const;
   int CorrectDiagonalDrop(const SideRules& side, int dropPoint) const;
+  // Back to the stone's own point, without a sound.
+  void SlideBack();
 };
 
 }  // namespace morris

@@ -1,5 +1,6 @@
 // The three board operations, applied to the game, and the stones and turn they show.
 #include "Gui/InformationManager.h"
+#include "Gui/Vibration.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/BoardLayout.h"
@@ -108,6 +109,7 @@ void PlaySceneManager::LeaveVanishingStone(const platform::Node& stone) {
 
 void PlaySceneManager::MakeMeTurn() {
   game.GiveTurn(true);
+  if (IsOnline()) Vibrate(app(), kTurnVibrationMs);
   ShowSideToAct(true, *remainedSecondMaskImageRtf, *turnSignImageRtf, *meText, *opponentText);
 }
 

@@ -6,11 +6,34 @@ Module.preRun.push(() => {
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");
   addRunDependency("store");
-  FS.syncfs(true, (error) => {
+  holdStore(() => FS.syncfs(true, (error) => {
     if (error) storeFailed(error);
     removeRunDependency("store");
-  });
+  }));
 });
+
+// One tab at a time has the store: each tab works on its own copy, so a second one would write
+// its copy over the first one's games. A later tab says the game is open elsewhere and starts
+// once the other one is closed. The lock is held as long as the page lives.
+function holdStore(start) {
+  const forever = new Promise(() => {});
+  const take = () => {
+    shown("elsewhere", false);
+    start();
+    return forever;
+  };
+  try {
+    navigator.locks.request("morris-store", { ifAvailable: true }, (lock) => {
+      if (lock) return take();
+      shown("elsewhere", true);
+      navigator.locks.request("morris-store", take).catch(start);
+      return undefined;
+    }).catch(start);
+  } catch {
+    // A browser without the lock API (or one that refuses it here) has only this tab.
+    start();
+  }
+}
 
 let storeLost = false;
 let storeAgain = false;

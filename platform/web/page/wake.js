@@ -16,8 +16,8 @@ Module.gameSleeps = (milliseconds) => {
   if (milliseconds >= 0) gameAlarm = setTimeout(wakeGame, milliseconds);
 };
 
-for (const type of ["pointerdown", "pointermove", "pointerup", "touchstart", "touchmove", "touchend",
-  "mousedown", "mousemove", "mouseup", "keydown", "keyup", "wheel", "resize", "focus",
-  "visibilitychange", "popstate"]) {
+for (const type of ["pointerdown", "pointermove", "pointerup", "touchstart", "touchmove",
+  "touchend", "touchcancel", "mousedown", "mousemove", "mouseup", "keydown", "keyup", "wheel",
+  "resize", "focus", "visibilitychange", "popstate"]) {
   addEventListener(type, wakeGame, { capture: true, passive: true });
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Short vibrations for what the player should feel without looking: a refused action, the
+// player's own turn online. The sound switch silences them too, as players expect one switch
+// for both.
+namespace platform {
+class App;
+}
+
+namespace morris {
+
+inline constexpr int kRefusedVibrationMs = 40;
+inline constexpr int kTurnVibrationMs = 80;
+
+void Vibrate(platform::App& app, int milliseconds);
+
+}  // namespace morris
