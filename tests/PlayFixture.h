@@ -61,7 +61,7 @@ class PlayScreenTest : public ::testing::Test {
   }
 
   // A board string with colour 1 on `ones` and colour 2 on `twos`.
-  static std::string BoardOf(std::initializer_list<int> ones, std::initializer_list<int> twos) {
+  static std::string BoardOf(const std::vector<int>& ones, const std::vector<int>& twos) {
     std::string board(24, '.');
     for (int k : ones) board[k] = '1';
     for (int k : twos) board[k] = '2';

@@ -85,6 +85,12 @@ std::string HeadlessAds::InterstitialState() const {
 }
 
 void HeadlessConsent::RequestInfoUpdate(bool) {
+  infoAsked = true;
+  if (!holdInfo) AnswerInfo();
+}
+
+void HeadlessConsent::AnswerInfo() {
+  infoAsked = false;
   ConsentEvent event;
   event.error = infoError;
   events_.push_back(event);
@@ -94,7 +100,21 @@ void HeadlessConsent::LoadAndShowFormIfRequired() {
   if (formRequired) {
     ++formsShown;
     formRequired = false;
+    if (holdForm) {
+      // Until the player answers, nothing may be asked of the advertising service.
+      formOpen = true;
+      canRequestAds = false;
+      return;
+    }
   }
+  ConsentEvent event;
+  event.kind = ConsentEvent::Kind::kFormDismissed;
+  events_.push_back(event);
+}
+
+void HeadlessConsent::AnswerForm(bool consent) {
+  formOpen = false;
+  canRequestAds = consent;
   ConsentEvent event;
   event.kind = ConsentEvent::Kind::kFormDismissed;
   events_.push_back(event);

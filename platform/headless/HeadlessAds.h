@@ -62,10 +62,20 @@ class HeadlessConsent : public ConsentService {
   std::optional<ConsentEvent> Receive() override;
   bool Pending() const { return !events_.empty(); }
 
+  // The player answers a form held open; the answer decides whether ads may be requested.
+  void AnswerForm(bool consent);
+  // The held info update answers now.
+  void AnswerInfo();
+
   std::string infoError;     // the next info update answers with it
   bool formRequired = true;  // until the player has answered the form once
   bool canRequestAds = true;
   int formsShown = 0;
+  // Answers wait for AnswerInfo and AnswerForm instead of the next frame.
+  bool holdInfo = false;
+  bool holdForm = false;
+  bool infoAsked = false;
+  bool formOpen = false;
 
  private:
   std::deque<ConsentEvent> events_;

@@ -137,7 +137,7 @@ void MemoryRoomServer::SendToRoom(Room& room, MemoryRoomClient& sender, CallTarg
                                   RoomMessage message) {
   for (MemoryRoomClient* player : room.players) {
     bool self = player == &sender;
-    if (self && target == CallTarget::kOther) continue;
+    if (self && target == CallTarget::kOther && !echoCallsForTheOther_) continue;
     RoomMessage copy = message;
     copy.call.fromThisDevice = self;
     Send(*player, std::move(copy), room.id);

@@ -47,9 +47,11 @@ class MemoryRoomServer {
   double now() const { return now_; }
 
   // Faults: everything sent from now on arrives `seconds` later (never overtaking what was sent
-  // before); connection attempts are refused; a device loses its connection.
+  // before); connection attempts are refused; a call meant for the other device comes back to its
+  // sender as well; a device loses its connection.
   void SetDelay(double seconds) { delay_ = seconds; }
   void RefuseConnections(bool refuse) { refuse_ = refuse; }
+  void EchoCallsForTheOther(bool echo) { echoCallsForTheOther_ = echo; }
   void Drop(MemoryRoomClient& client);
   // The device's link is cut and comes back after `seconds` (a drop if it is not in a full room).
   void Blip(MemoryRoomClient& client, double seconds);
@@ -91,6 +93,7 @@ class MemoryRoomServer {
   double delay_ = 0;
   double window_ = kWindowSeconds;
   bool refuse_ = false;
+  bool echoCallsForTheOther_ = false;
   int nextRoomId_ = 1;
   std::vector<std::unique_ptr<Room>> rooms_;
   std::vector<MemoryRoomClient*> clients_;

@@ -91,6 +91,44 @@ TEST_F(AiChoice, RemovingFromMillsAvoidsAStoneWithANeighbourOffItsLine) {
   EXPECT_EQ(choice.points, (std::vector<int>{0, 9, 22, 23}));
 }
 
+struct ThresholdCase {
+  const char* name;
+  std::vector<int> human, computer;
+  SidePosition humanSide, computerSide;
+  std::vector<int> points;
+  friend void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AiThreshold : public AiChoice, public ::testing::WithParamInterface<ThresholdCase> {};
+
+// The rules that count the human's placed stones, on both sides of their counts.
+TEST_P(AiThreshold, RuleHoldsUpToItsCountAndNotPastIt) {
+  const ThresholdCase& c = GetParam();
+  EXPECT_EQ(Choose(BoardOf(c.human, c.computer), c.humanSide, c.computerSide).points, c.points);
+}
+
+// The human's line 3-4 has 5 free; 20 stands alone. The computer's mill is 21-22-23.
+const ThresholdCase kThresholds[] = {
+    {"RemovalFromALineWithSevenPlaced", {3, 4, 20}, {21, 22, 23}, {1, 1, 0, 7}, {2, 1, 1, 3}, {3}},
+    {"RemovalFromALineWithEightPlaced",
+     {3, 4, 20},
+     {21, 22, 23},
+     {1, 1, 0, 8},
+     {2, 1, 1, 3},
+     {3, 4}},
+    {"RemovalWithNinePlaced", {3, 4, 20}, {21, 22, 23}, {1, 1, 0, 9}, {2, 1, 1, 3}, {3, 4, 20}},
+    {"BlockingWithEightPlaced", {3, 4, 20}, {0, 23}, {1, 1, 0, 8}, {2, 1, 0, 2}, {5}},
+    {"NoBlockingOnceAllNineArePlaced",
+     {3, 4, 20},
+     {0, 23},
+     {1, 2, 0, 9},
+     {2, 1, 0, 2},
+     {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, AiThreshold, ::testing::ValuesIn(kThresholds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class AiTurn : public PlayScreenTest {};
 
 TEST_F(AiTurn, ComputerActsOneSecondAfterTheHuman) {

@@ -48,6 +48,69 @@ TEST_F(Ads, ConsentError_SkipsTheFormAndStillLoads) {
   EXPECT_EQ(d.device.consent.formsShown, 0);
 }
 
+struct ConsentCase {
+  const char* name;
+  const char* infoError;
+  bool formRequired;
+  bool earlierAnswer;  // what the consent service kept from an earlier launch
+  int framesBeforeInfo, framesBeforeAnswer;
+  bool answer;
+  bool adsInitialized;
+  friend void PrintTo(const ConsentCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ConsentOrder : public Ads, public ::testing::WithParamInterface<ConsentCase> {
+ protected:
+  // Until the consent step is over nothing at all is asked of the advertising service.
+  void ExpectNoAdRequest(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      d.device.Frame();
+      ASSERT_EQ(d.screen(), "PrivacyPolicyScene") << "frame " << i;
+      ASSERT_FALSE(d.device.ads.initialized) << "frame " << i;
+      ASSERT_TRUE(d.device.ads.banners.empty()) << "frame " << i;
+      ASSERT_EQ(d.device.ads.interstitialLoads, 0) << "frame " << i;
+    }
+  }
+};
+
+TEST_P(ConsentOrder, AdvertisingWaitsForTheConsentStepAndFollowsItsAnswer) {
+  const ConsentCase& c = GetParam();
+  auto& consent = d.device.consent;
+  consent.infoError = c.infoError;
+  consent.formRequired = c.formRequired;
+  consent.canRequestAds = c.earlierAnswer;
+  consent.holdInfo = consent.holdForm = true;
+  d.device.Open("PrivacyPolicyScene");
+  ExpectNoAdRequest(c.framesBeforeInfo);
+  ASSERT_TRUE(consent.infoAsked);
+  consent.AnswerInfo();
+  d.device.Frame();
+  if (consent.formOpen) {
+    ExpectNoAdRequest(c.framesBeforeAnswer);
+    consent.AnswerForm(c.answer);
+    d.device.Frame();
+  }
+  EXPECT_EQ(d.screen(), "InitLoadScene");
+  d.device.Wait(1.0);
+  EXPECT_EQ(d.screen(), "AppNameScene");
+  EXPECT_EQ(d.device.ads.initialized, c.adsInitialized);
+  EXPECT_EQ(d.device.ads.banners.size(), 2u) << "banners are asked for either way";
+  EXPECT_EQ(consent.formsShown, c.formRequired && !*c.infoError ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConsentOrder,
+    ::testing::Values(
+        ConsentCase{"GivenAtOnce", "", true, false, 1, 1, true, true},
+        ConsentCase{"RefusedAtOnce", "", true, false, 1, 1, false, false},
+        ConsentCase{"GivenAfterAWhile", "", true, false, 30, 300, true, true},
+        ConsentCase{"RefusedAfterAWhile", "", true, false, 300, 30, false, false},
+        ConsentCase{"GivenEarlier", "", false, true, 10, 0, true, true},
+        ConsentCase{"RefusedEarlier", "", false, false, 10, 0, true, false},
+        ConsentCase{"InfoErrorAfterConsent", "offline", true, true, 30, 0, false, true},
+        ConsentCase{"InfoErrorNeverAsked", "offline", true, false, 30, 0, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct StartCase {
   const char* name;
   bool canRequestAds;

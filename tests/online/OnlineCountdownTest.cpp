@@ -90,6 +90,107 @@ const TimeoutCase kTimeouts[] = {
 INSTANTIATE_TEST_SUITE_P(Phases, Timeout, ::testing::ValuesIn(kTimeouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A board of colour 1 on `ones` and colour 2 on `twos`, point 0 first.
+std::string BoardOf(std::initializer_list<int> ones, std::initializer_list<int> twos) {
+  std::string board(24, '.');
+  for (int p : ones) board[std::size_t(p)] = '1';
+  for (int p : twos) board[std::size_t(p)] = '2';
+  return board;
+}
+
+std::string Moved(std::string board, int from, int to) {
+  std::swap(board[std::size_t(from)], board[std::size_t(to)]);
+  return board;
+}
+
+struct Draw {
+  std::vector<int> values;
+  int from, to;  // the stone that goes and where; from -1 places on `to`, to -1 removes `from`
+};
+
+struct DrawsCase {
+  const char* name;
+  std::string board;
+  SidePosition host, other;
+  std::vector<Draw> draws;
+  friend void PrintTo(const DrawsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EveryDraw : public Countdown, public ::testing::WithParamInterface<DrawsCase> {};
+
+TEST_P(EveryDraw, RunsOut_PlaysTheCandidateThatWasDrawn) {
+  const DrawsCase& c = GetParam();
+  for (const Draw& draw : c.draws) {
+    SCOPED_TRACE(::testing::PrintToString(draw.values));
+    HostToAct(c.board, c.host, c.other);
+    D("A").random.Force(draw.values);
+    Wait(61.2);
+    std::string after = c.board;
+    if (draw.from < 0) {
+      after[std::size_t(draw.to)] = '1';
+    } else if (draw.to < 0) {
+      after[std::size_t(draw.from)] = '.';
+    } else {
+      after = Moved(after, draw.from, draw.to);
+    }
+    ASSERT_EQ(Board("A"), after);
+    ASSERT_EQ(Board("B"), after);
+  }
+}
+
+// Candidates are drawn in the order of their points; a step's target among all the stone's
+// neighbours, drawn again while it is taken.
+const DrawsCase kDrawsCases[] = {
+    {"Placing",
+     BoardOf({0, 2, 7, 9, 11, 17, 20, 22}, {1, 6, 8, 10, 15, 18, 21, 23}),
+     {1, 1, 0, 8},
+     {2, 1, 0, 8},
+     {{{0}, -1, 3},
+      {{1}, -1, 4},
+      {{2}, -1, 5},
+      {{3}, -1, 12},
+      {{4}, -1, 13},
+      {{5}, -1, 14},
+      {{6}, -1, 16},
+      {{7}, -1, 19}}},
+    {"Removing",
+     BoardOf({0, 1, 2}, {3, 9, 13, 22}),
+     {1, 3, 1, 9},
+     {2, 2, 0, 9},
+     {{{0}, 3, -1}, {{1}, 9, -1}, {{2}, 13, -1}, {{3}, 22, -1}}},
+    {"Hopping",
+     BoardOf({5, 20, 23}, {0, 1, 3, 6, 9, 10, 15, 16, 18}),
+     {1, 3, 0, 9},
+     {2, 2, 0, 9},
+     {{{0, 0}, 5, 2},
+      {{2, 0}, 23, 2},
+      {{1, 0}, 20, 2},
+      {{1, 1}, 20, 4},
+      {{1, 2}, 20, 7},
+      {{1, 3}, 20, 8},
+      {{1, 4}, 20, 11},
+      {{1, 5}, 20, 12},
+      {{1, 6}, 20, 13},
+      {{1, 7}, 20, 14},
+      {{1, 8}, 20, 17},
+      {{1, 9}, 20, 19},
+      {{1, 10}, 20, 21},
+      {{1, 11}, 20, 22}}},
+    {"Stepping",
+     BoardOf({4, 21, 23}, {12, 16, 22}),
+     {1, 2, 0, 9},
+     {2, 2, 0, 9},
+     {{{0, 0}, 4, 1},
+      {{0, 1}, 4, 3},
+      {{0, 2}, 4, 5},
+      {{0, 3}, 4, 7},
+      {{1, 1, 0}, 21, 9},
+      {{2, 1, 0}, 23, 14}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Phases, EveryDraw, ::testing::ValuesIn(kDrawsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Countdown, DragInProgress_StoneGoesBackBeforeTheAutomaticMove) {
   HostToAct("222.......2.....2221.1.1", {1, 2, 0, 9}, {2, 2, 0, 9});
   PlaySceneManager& s = Play("A");

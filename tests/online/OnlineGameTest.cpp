@@ -131,6 +131,8 @@ TEST_F(OnlineGame, DoubleTap_SendsOneActionForTheTurn) {
   EXPECT_EQ(Board("A"), expected);
   EXPECT_EQ(Board("B"), expected);
   EXPECT_EQ(Play("A").game.sRecord, "m-p-3");
+  EXPECT_EQ(D("A").app().droppedCalls() + D("B").app().droppedCalls(), 0u)
+      << "the second tap sent nothing for the boards to refuse";
 }
 
 TEST_F(OnlineGame, OwnTurn_VibratesOnTheDeviceWhoseTurnItIs_NotWithTheSoundOff) {

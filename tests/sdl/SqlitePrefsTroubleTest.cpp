@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -196,6 +197,13 @@ std::vector<long> OurLeafPages(const std::string& path) {
   return pages;
 }
 
+// The number of cells a b-tree page holds: one row each on a leaf of our table.
+int CellsOn(const std::string& path, long page) {
+  std::string bytes = ReadBytes(path);
+  auto at = std::size_t((page - 1) * PageSize(path) + 3);
+  return (std::uint8_t(bytes[at]) << 8) | std::uint8_t(bytes[at + 1]);
+}
+
 long RootPage(const std::string& path, const std::string& table) {
   sqlite3* db = nullptr;
   sqlite3_open(path.c_str(), &db);
@@ -219,7 +227,8 @@ Entries ManyEntries() {
 
 class SqlitePrefsSalvage : public SqlitePrefsTrouble {
  protected:
-  // A store of ManyEntries() with one page of our table in the middle broken.
+  // A store of ManyEntries() with one page of our table in the middle broken; lost_ the rows
+  // that page held.
   void WriteWithBrokenPage() {
     {
       SqlitePrefs prefs(File());
@@ -234,20 +243,23 @@ class SqlitePrefsSalvage : public SqlitePrefsTrouble {
     }
     std::vector<long> leaves = OurLeafPages(File());
     ASSERT_GE(leaves.size(), 3u);
+    lost_ = CellsOn(File(), leaves[leaves.size() / 2]);
+    ASSERT_GT(lost_, 0);
     BreakPage(File(), leaves[leaves.size() / 2]);
   }
 
-  // All but the broken page is there, both ends included, every value as written.
-  static void ExpectAllButOnePage(const Entries& salvaged) {
+  // Every row but the broken page's is there, both ends included, every value as written.
+  void ExpectAllButOnePage(const Entries& salvaged) const {
     ASSERT_FALSE(salvaged.empty());
     Entries all = ManyEntries();
     std::sort(all.begin(), all.end());
-    EXPECT_GE(salvaged.size(), all.size() - 40);
-    EXPECT_LT(salvaged.size(), all.size());
+    EXPECT_EQ(salvaged.size(), all.size() - std::size_t(lost_));
     EXPECT_TRUE(std::includes(all.begin(), all.end(), salvaged.begin(), salvaged.end()));
     EXPECT_TRUE(std::includes(salvaged.begin(), salvaged.end(), kPlayed.begin(), kPlayed.end()));
     EXPECT_EQ(salvaged.back(), all.back());
   }
+
+  int lost_ = 0;
 };
 
 TEST_F(SqlitePrefsSalvage, BrokenPageOfAnotherTable_EveryEntryKeptInAFreshStore) {
