@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardOf.h"
 #include "GameBehaviours.h"
 #include "Gui/InformationManager.h"
 #include "Play/BlockHandler.h"
@@ -58,14 +59,6 @@ class PlayScreenTest : public ::testing::Test {
     Game game = s().game;
     game.GiveTurn(meTurn);
     s().StageGame(game);
-  }
-
-  // A board string with colour 1 on `ones` and colour 2 on `twos`.
-  static std::string BoardOf(const std::vector<int>& ones, const std::vector<int>& twos) {
-    std::string board(24, '.');
-    for (int k : ones) board[k] = '1';
-    for (int k : twos) board[k] = '2';
-    return board;
   }
 
   std::string Board() { return BoardText(s()); }

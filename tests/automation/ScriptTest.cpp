@@ -10,6 +10,8 @@
 namespace automation {
 namespace {
 
+using morris::BoardOf;
+
 std::vector<Command> Parse(const std::string& text) {
   std::istringstream in(text);
   return ParseScript(in);

@@ -1,5 +1,6 @@
 // The online turn countdown: sixty seconds shown on the device whose player is to act, a mask
 // that shrinks on both, and the automatic move that reaches both boards when it runs out.
+#include "BoardOf.h"
 #include "online/OnlineFixture.h"
 
 namespace morris::testing {
@@ -89,14 +90,6 @@ const TimeoutCase kTimeouts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Phases, Timeout, ::testing::ValuesIn(kTimeouts),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A board of colour 1 on `ones` and colour 2 on `twos`, point 0 first.
-std::string BoardOf(std::initializer_list<int> ones, std::initializer_list<int> twos) {
-  std::string board(24, '.');
-  for (int p : ones) board[std::size_t(p)] = '1';
-  for (int p : twos) board[std::size_t(p)] = '2';
-  return board;
-}
 
 std::string Moved(std::string board, int from, int to) {
   std::swap(board[std::size_t(from)], board[std::size_t(to)]);
