@@ -20,16 +20,32 @@ const sockets = new Set();
 let refusedUntil = 0;
 let stalledUntil = 0;
 
-// Each direction keeps its order: a chunk is never passed on before the one ahead of it.
+// Each direction keeps its order: one queue and one timer, since two timers falling due in the
+// same millisecond may fire in either order and would reorder the stream.
 function pipe(from, to) {
+  const queue = [];  // { chunk, due }; a null chunk is the sender's end
+  let timer = null;
   let due = 0;
+  const drain = () => {
+    timer = null;
+    while (queue.length && queue[0].due <= Date.now()) {
+      const { chunk } = queue.shift();
+      if (!to.writable) continue;
+      if (chunk === null) to.end();
+      else to.write(chunk);
+    }
+    if (queue.length) timer = setTimeout(drain, queue[0].due - Date.now());
+  };
+  const pass = (chunk, at) => {
+    queue.push({ chunk, due: at });
+    if (!timer) timer = setTimeout(drain, Math.max(0, queue[0].due - Date.now()));
+  };
   from.on("data", (chunk) => {
-    const now = Date.now();
-    due = Math.max(due, stalledUntil, now + delay + Math.random() * jitter);
-    setTimeout(() => to.writable && to.write(chunk), due - now);
+    due = Math.max(due, stalledUntil, Date.now() + delay + Math.random() * jitter);
+    pass(chunk, due);
   });
   // A side that is done sending is passed on after what it sent, half-closed as it was.
-  from.on("end", () => setTimeout(() => to.writable && to.end(), Math.max(0, due - Date.now())));
+  from.on("end", () => pass(null, Math.max(due, Date.now())));
   from.on("close", (broken) => broken && to.destroy());
   from.on("error", () => {});
 }
