@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "Play/BoardQuestions.h"
-#include "Play/BoardText.h"
-#include "Play/BoardTopology.h"
+#include "Computer/BoardQuestions.h"
+#include "Rules/BoardText.h"
+#include "Rules/BoardTopology.h"
 
 namespace morris {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "Play/BoardQuestions.h"
-#include "Play/HypotheticalMoves.h"
+#include "Computer/BoardQuestions.h"
+#include "Computer/HypotheticalMoves.h"
 
 namespace morris {
 namespace {

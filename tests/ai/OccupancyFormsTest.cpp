@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "Play/BoardQuestions.h"
-#include "Play/OccupancyForms.h"
+#include "Computer/BoardQuestions.h"
+#include "Computer/OccupancyForms.h"
 
 namespace morris {
 namespace {

@@ -3,8 +3,8 @@
 #include <numeric>
 
 #include "BoardFixture.h"
-#include "Play/BoardQuestions.h"
-#include "Play/PointPatterns.h"
+#include "Computer/BoardQuestions.h"
+#include "Computer/PointPatterns.h"
 
 namespace morris {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "Play/BoardQuestions.h"
-#include "Play/ReachMeasures.h"
+#include "Computer/BoardQuestions.h"
+#include "Computer/ReachMeasures.h"
 
 namespace morris {
 namespace {

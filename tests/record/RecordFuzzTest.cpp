@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "Play/BoardText.h"
 #include "Play/GameRecord.h"
 #include "Record/RecordReplay.h"
+#include "Rules/BoardText.h"
 #include "platform/SeededRandom.h"
 #include "record/RandomRecords.h"
 #include "record/RecordScreen.h"

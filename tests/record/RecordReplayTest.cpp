@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Play/BoardText.h"
 #include "Record/RecordReplay.h"
+#include "Rules/BoardText.h"
 
 namespace morris {
 namespace {

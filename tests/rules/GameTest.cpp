@@ -2,7 +2,7 @@
 // side to act has.
 #include <gtest/gtest.h>
 
-#include "Play/BoardText.h"
+#include "Rules/BoardText.h"
 #include "Rules/Game.h"
 #include "automation/Position.h"
 

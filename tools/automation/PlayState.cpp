@@ -1,9 +1,9 @@
 #include "automation/PlayState.h"
 
 #include "Play/BoardHandler.h"
-#include "Play/BoardText.h"
 #include "Play/GameRecord.h"
 #include "Play/PlaySceneManager.h"
+#include "Rules/BoardText.h"
 #include "platform/App.h"
 #include "platform/headless/HeadlessAds.h"
 

@@ -1,7 +1,7 @@
 #include "automation/Position.h"
 
-#include "Play/BoardText.h"
 #include "Play/PlaySceneManager.h"
+#include "Rules/BoardText.h"
 #include "automation/JsonWholeNumber.h"
 
 namespace automation {

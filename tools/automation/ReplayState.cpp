@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Play/BoardTopology.h"
 #include "Record/RecordSceneManager.h"
+#include "Rules/BoardTopology.h"
 #include "platform/App.h"
 
 namespace automation {

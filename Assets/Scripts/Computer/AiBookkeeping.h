@@ -8,7 +8,7 @@
 
 #include "Computer/MoveKey.h"
 #include "Computer/OrderedMap.h"
-#include "Play/BoardTopology.h"
+#include "Rules/BoardTopology.h"
 
 namespace morris {
 

@@ -1,7 +1,7 @@
 // The computer's stepping and hopping rules: every legal move is tested as if it were made,
 // offered at the priority of the strongest rule that holds, or excluded up to a level.
 #include "Computer/Computer.h"
-#include "Play/BoardTopology.h"
+#include "Rules/BoardTopology.h"
 
 namespace morris {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Computer/AiBookkeeping.h"
-#include "Play/BoardQuestions.h"
+#include "Computer/BoardQuestions.h"
 #include "Rules/Game.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 // lists and tables compare integers. "from_to" is its text, as traces and tools show it.
 #include <string>
 
-#include "Play/BoardTopology.h"
+#include "Rules/BoardTopology.h"
 
 namespace morris {
 

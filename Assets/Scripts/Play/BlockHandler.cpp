@@ -6,9 +6,9 @@
 #include "Gui/Vibration.h"
 #include "Play/BoardHandler.h"
 #include "Play/BoardLayout.h"
-#include "Play/BoardTopology.h"
 #include "Play/PlaySceneManager.h"
 #include "Play/StoneFeedback.h"
+#include "Rules/BoardTopology.h"
 #include "Rules/Legality.h"
 #include "platform/App.h"
 

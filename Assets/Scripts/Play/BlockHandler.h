@@ -2,7 +2,7 @@
 // A stone on the board. A press may remove it (when the side to act has a removal due), and a
 // drag of one's own stone moves it to a neighbouring point or, while hopping, to the empty point
 // nearest to where it is dropped. Illegal drags slide the stone back with the error sound.
-#include "Play/BoardQuestions.h"
+#include "Computer/BoardQuestions.h"
 #include "Rules/Legality.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"

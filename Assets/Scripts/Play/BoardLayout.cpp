@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Play/BoardTopology.h"
+#include "Rules/BoardTopology.h"
 #include "platform/Node.h"
 #include "platform/View.h"
 

@@ -1,8 +1,8 @@
 // The 24 point objects and the neighbour, line and drag-correction tables.
 #include "Play/BoardHandler.h"
 #include "Play/BoardLayout.h"
-#include "Play/BoardTopology.h"
 #include "Play/PlaySceneManager.h"
+#include "Rules/BoardTopology.h"
 #include "platform/App.h"
 
 namespace morris {

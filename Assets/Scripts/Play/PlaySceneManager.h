@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "Computer/BoardQuestions.h"
 #include "Computer/Computer.h"
 #include "Play/BoardLayout.h"
-#include "Play/BoardQuestions.h"
 #include "Play/ResultCard.h"
 #include "Rules/Game.h"
 #include "platform/Behaviour.h"

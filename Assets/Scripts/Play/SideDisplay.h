@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Play/BoardQuestions.h"
+#include "Computer/BoardQuestions.h"
 
 namespace platform {
 class Node;

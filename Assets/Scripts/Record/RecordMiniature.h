@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Play/BoardReader.h"
-#include "Play/BoardTopology.h"
+#include "Rules/BoardReader.h"
+#include "Rules/BoardTopology.h"
 
 namespace platform {
 class Node;

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "Play/BoardQuestions.h"
-#include "Play/BoardTopology.h"
 #include "Rules/Action.h"
+#include "Rules/BoardReader.h"
+#include "Rules/BoardTopology.h"
 
 namespace morris {
 

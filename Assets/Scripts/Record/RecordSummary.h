@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "Play/BoardReader.h"
-#include "Play/BoardTopology.h"
+#include "Rules/BoardReader.h"
+#include "Rules/BoardTopology.h"
 
 namespace morris {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One action of the side to act: a stone placed on a point, moved from one point to another (a
 // step or a hop), or an opposing stone removed.
-#include "Play/BoardTopology.h"
+#include "Rules/BoardTopology.h"
 
 namespace morris {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Play/BoardTopology.h"
+#include "Rules/BoardTopology.h"
 
 namespace morris {
 

@@ -3,7 +3,7 @@
 // may keep before it hops or loses, and which points make a line.
 #include <array>
 
-#include "Play/BoardTopology.h"
+#include "Rules/BoardTopology.h"
 
 namespace morris {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "Play/BoardText.h"
+#include "Rules/BoardText.h"
 
 namespace morris {
 namespace {

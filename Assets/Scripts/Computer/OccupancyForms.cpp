@@ -1,4 +1,4 @@
-#include "OccupancyForms.h"
+#include "Computer/OccupancyForms.h"
 
 namespace morris {
 

@@ -2,7 +2,7 @@
 // The colour on each point of the board as it stands, or as it would stand after one stone went
 // somewhere, so that the same pattern tests judge a move before it is made, without touching the
 // board.
-#include "BoardReader.h"
+#include "Rules/BoardReader.h"
 
 namespace morris {
 

@@ -6,7 +6,7 @@
 //
 // The groups build on each other: PointPatterns, HypotheticalMoves, OccupancyForms,
 // ReachMeasures. This class adds the stone questions of the rules and the input handlers.
-#include "ReachMeasures.h"
+#include "Computer/ReachMeasures.h"
 
 namespace morris {
 

@@ -1,4 +1,4 @@
-#include "HypotheticalMoves.h"
+#include "Computer/HypotheticalMoves.h"
 
 namespace morris {
 

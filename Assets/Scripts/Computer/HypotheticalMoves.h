@@ -8,7 +8,7 @@
 // board as it stands, or leaves lines out, the rules depend on exactly that reading.
 #include <span>
 
-#include "PointPatterns.h"
+#include "Computer/PointPatterns.h"
 
 namespace morris {
 

@@ -4,7 +4,7 @@
 // points of a line first, and whether a colour can close a mill anywhere with its next action.
 #include <span>
 
-#include "OccupancyForms.h"
+#include "Computer/OccupancyForms.h"
 
 namespace morris {
 

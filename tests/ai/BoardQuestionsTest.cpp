@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "Play/BoardQuestions.h"
+#include "Computer/BoardQuestions.h"
 
 namespace morris {
 namespace {

@@ -4,7 +4,7 @@
 // line of an empty point is one that colour pBc alone can fill.
 #include <vector>
 
-#include "HypotheticalMoves.h"
+#include "Computer/HypotheticalMoves.h"
 
 namespace morris {
 

@@ -3,7 +3,7 @@
 // on it. Tools print it and read it, and tests compare against it.
 #include <string>
 
-#include "Play/BoardReader.h"
+#include "Rules/BoardReader.h"
 
 namespace morris {
 

@@ -1,4 +1,4 @@
-#include "Play/BoardText.h"
+#include "Rules/BoardText.h"
 
 namespace morris {
 

@@ -1,4 +1,4 @@
-#include "ReachMeasures.h"
+#include "Computer/ReachMeasures.h"
 
 namespace morris {
 namespace {

@@ -1,4 +1,4 @@
-#include "BoardQuestions.h"
+#include "Computer/BoardQuestions.h"
 
 namespace morris {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "BoardReader.h"
-#include "BoardView.h"
+#include "Computer/BoardView.h"
+#include "Rules/BoardReader.h"
 
 namespace morris {
 

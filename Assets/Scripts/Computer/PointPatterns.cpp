@@ -1,4 +1,4 @@
-#include "PointPatterns.h"
+#include "Computer/PointPatterns.h"
 
 namespace morris {
 

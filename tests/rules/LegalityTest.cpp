@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Play/BoardText.h"
+#include "Rules/BoardText.h"
 #include "Rules/Legality.h"
 
 namespace morris {

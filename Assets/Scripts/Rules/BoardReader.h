@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "BoardTopology.h"
 #include "Rules/Board.h"
+#include "Rules/BoardTopology.h"
 #include "Rules/RuleSet.h"
 
 namespace morris {

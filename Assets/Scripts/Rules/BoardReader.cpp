@@ -1,4 +1,4 @@
-#include "BoardReader.h"
+#include "Rules/BoardReader.h"
 
 namespace morris {
 
