@@ -2,10 +2,13 @@
 // a random legal action for this device's player; the opponent countdown only shrinks the mask,
 // since the other device times its own player. Offline games run none; the display only marks
 // whose turn it is.
+#include <algorithm>
+
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/PlaySceneManager.h"
 #include "Rules/Legality.h"
+#include "Rules/RuleSet.h"
 #include "platform/App.h"
 
 namespace morris {
@@ -120,12 +123,16 @@ void PlaySceneManager::ReachToCountdownEnd() {
   }
 }
 
+// A random empty neighbour of the stone on pBi, or kNoPoint: the rules say which neighbours its
+// side may step to; the draw takes one neighbour at a time until it meets one of them, as it
+// always has, so seeded games draw the same numbers.
 int PlaySceneManager::IsNotEmptyGet_AdjacentRandomEmptyIndex(int pBi) {
-  if (!IsNotEmpty_AdjacentEmpty(pBi)) return kNoPoint;
-  const std::vector<int>& neighbours = adjacentIndexList[pBi];
+  const SideRules stepping{.color = BlockColorAt(pBi), .step = 2, .placed = kStonesPerSide};
+  const std::vector<int> targets = LegalTargets(game.board, stepping, pBi);
+  if (targets.empty()) return kNoPoint;
   while (true) {
-    int q = neighbours[std::size_t(app().random().Range(0, int(neighbours.size())))];
-    if (IsEmpty(q)) return q;
+    int q = Pick(adjacentIndexList[pBi]);
+    if (std::ranges::binary_search(targets, q)) return q;
   }
 }
 
