@@ -9,7 +9,8 @@ expect_run(0 "\"opponent\":{\"color\":2,\"label\":\"Red\",\"stonesLeft\":\"6\"}"
            ${CLI} replay --record ${example} --steps 6,-1)
 set(prefs ${WORK}/replay-prefs.json)
 file(WRITE ${prefs} "{\"Record3\": \"o-p-5,m-p-6,o-r-6\", \"AudioOnOff\": 1}")
-expect_run(0 "\"applied\":2,\"board\":\".....12.................\""
+# The removal without a mill is refused: the game ends after the two placements.
+expect_run(0 "\"applied\":1,\"board\":\".....1..................\""
            ${CLI} replay --prefs-json ${prefs} --slot 3 --steps 3,-1)
 expect_run(0 "\"marker\":null" ${CLI} replay --prefs-json ${prefs} --slot 3 --steps 1,-5)
 expect_run(2 "slot 5 holds no game" ${CLI} replay --prefs-json ${prefs} --slot 5)

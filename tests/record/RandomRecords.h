@@ -1,5 +1,5 @@
 #pragma once
-// Records for fuzzing the reader: noise, games that fit the board, and such games mutated by
+// Records for fuzzing the reader: noise, games the rules take, and such games mutated by
 // changed, added or dropped characters, cut ends and repeated tokens.
 #include <string>
 
@@ -9,7 +9,7 @@ namespace morris {
 
 struct RandomRecord {
   std::string text;
-  bool sound;  // a game that fits the board, as the play screen could have stored it
+  bool sound;  // a game the rules take, as the play screen could have stored it
 };
 
 RandomRecord MakeRandomRecord(platform::SeededRandom& random);

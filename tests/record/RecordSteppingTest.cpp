@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "record/RecordScreen.h"
+#include "record/SampleRecords.h"
 
 namespace morris {
 namespace {
@@ -107,7 +108,7 @@ TEST(RecordScene, TwoPlayerGame_StepsForwardToTheEndAndBackToTheStart) {
 
 TEST(RecordScene, StepTextAndButtons_SayWhatStepIsShownAndWhichWayCanGo) {
   RecordScreen screen;
-  screen.Open({{1, "m-p-0,o-p-1,m-v-0-9"}});
+  screen.Open({{1, "m-p-0,o-p-1,m-p-9"}});
   screen.Choose(1);
   RecordSceneManager& s = screen.manager();
   auto shown = [&] {
@@ -132,10 +133,10 @@ TEST(RecordScene, StepTextAndButtons_SayWhatStepIsShownAndWhichWayCanGo) {
 
 TEST(RecordScene, Move_IsAnimatedWithBothStepButtonsLocked) {
   RecordScreen screen;
-  screen.Open({{1, "m-p-0,o-p-1,m-v-0-9,o-p-2"}});
+  // After the placements Blue steps 16-17, then Red 21-22.
+  screen.Open({{1, kNinePlacementsEach + ",m-v-16-17,o-v-21-22"}});
   screen.Choose(1);
-  screen.Next();
-  screen.Next();
+  for (int i = 0; i < 18; ++i) screen.Next();
   RecordSceneManager& s = screen.manager();
   platform::Node& next = *s.nextBtn;
   screen.TakeSounds();
@@ -144,21 +145,21 @@ TEST(RecordScene, Move_IsAnimatedWithBothStepButtonsLocked) {
   EXPECT_EQ(screen.TakeSounds(), Sounds{"place"});
   EXPECT_FALSE(s.nextBtn->button->interactable);
   EXPECT_FALSE(s.beforeBtn->button->interactable);
-  platform::Node& stone = *s.blockTfList[9];
+  platform::Node& stone = *s.blockTfList[17];
   EXPECT_TRUE(screen.app().tweens().IsTweening(stone));
   // Refused while locked, by a finger and by a call by name alike.
   screen.device.Tap(screen.device.ScreenPointOf(next));
   s.Call("ClickNextProcessButton");
   s.Call("ClickBeforeProcessButton");
-  EXPECT_EQ(screen.State()["applied"], 3);
+  EXPECT_EQ(screen.State()["applied"], 19);
 
   screen.device.Wait(0.2);
   EXPECT_TRUE(s.nextBtn->button->interactable);
   EXPECT_TRUE(s.beforeBtn->button->interactable);
-  EXPECT_FLOAT_EQ(stone.localPosition.x, s.board.PointPosition(9, 0).x);
-  EXPECT_FLOAT_EQ(stone.localPosition.y, s.board.PointPosition(9, 0).y);
+  EXPECT_FLOAT_EQ(stone.localPosition.x, s.board.PointPosition(17, 0).x);
+  EXPECT_FLOAT_EQ(stone.localPosition.y, s.board.PointPosition(17, 0).y);
   EXPECT_FLOAT_EQ(stone.localPosition.z, 500);
-  EXPECT_EQ(screen.State()["marker"], 9);
+  EXPECT_EQ(screen.State()["marker"], 17);
   EXPECT_FLOAT_EQ(s.spotTf->localPosition.z, 490);
 
   // Back over the move: played in reverse, with its sound and the same lock.
@@ -167,16 +168,17 @@ TEST(RecordScene, Move_IsAnimatedWithBothStepButtonsLocked) {
   EXPECT_FALSE(s.nextBtn->button->interactable);
   screen.device.Wait(0.2);
   EXPECT_TRUE(s.nextBtn->button->interactable);
-  EXPECT_FLOAT_EQ(stone.localPosition.x, s.board.PointPosition(0, 0).x);
-  EXPECT_EQ(screen.State()["board"], "12......................");
-  EXPECT_EQ(screen.State()["marker"], 1);
+  EXPECT_FLOAT_EQ(stone.localPosition.x, s.board.PointPosition(16, 0).x);
+  EXPECT_EQ(screen.State()["board"], "11212112122.2.221.1.12..");
+  EXPECT_EQ(screen.State()["marker"], 21);
 }
 
 TEST(RecordScene, RemovalEffect_IsMadeAtTheStoneDepthTurnedAround) {
   RecordScreen screen;
-  screen.Open({{1, "m-p-0,o-p-1,m-r-1"}});
+  // Blue closes 0-1-2 and removes the stone on 9.
+  screen.Open({{1, "m-p-0,o-p-9,m-p-1,o-p-10,m-p-2,m-r-9"}});
   screen.Choose(1);
-  for (int i = 0; i < 3; ++i) screen.Next();
+  for (int i = 0; i < 6; ++i) screen.Next();
   platform::Node* effect = screen.app().Find(screen.manager().removeEffect);
   ASSERT_NE(effect, nullptr);
   EXPECT_FLOAT_EQ(effect->localPosition.z, 500);
@@ -189,6 +191,9 @@ TEST(RecordScene, MalformedRecords_ReplayUpToTheFaultAndNoFurther) {
       {"m-p-3,o-v-4-5", "...1...................."},
       {"m-p-3,o-r-4,m-p-5", "...1...................."},
       {"m-p-3,o-p-99", "...1...................."},
+      // Text that fits the board but breaks the rules ends the game just as well.
+      {"m-p-0,o-p-1,m-r-1", "12......................"},
+      {"m-p-0,o-p-1,m-v-0-9", "12......................"},
       {",,,", "........................"},
       {"t2", "........................"},
   };

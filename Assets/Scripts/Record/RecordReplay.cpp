@@ -24,98 +24,52 @@ ReplayAction ToAction(const RecordToken& token, bool me) {
 
 }  // namespace
 
+Game RecordOpening(const std::string& side) {
+  Game game;
+  game.seating.twoPlayersHere = side == "t1" || side == "t2";
+  const bool meFirst = side == "m" || side == "t1";
+  game.SetBlockColor(meFirst || game.seating.twoPlayersHere ? 1 : 2);
+  game.GiveTurn(meFirst);
+  return game;
+}
+
 RecordReplay::RecordReplay(const std::string& record) {
   lineIndexLtLt.resize(2);
   FillIndexTables();
   ParsedRecord parsed = ParseRecord(record);
-  ReadOpening(parsed.tokens.front().front());
-  // Plays the game through once to find where it stops fitting the board.
+  games_.push_back(RecordOpening(parsed.tokens.front().front()));
   for (std::size_t i = 0; i < parsed.wellFormedCount; ++i) {
     const RecordToken& token = parsed.tokens[i];
-    ReplayAction action = ToAction(token, i == 0 ? meFirst_ : token[0] == "m");
-    if (!Fits(action)) break;
-    Apply(action);
+    const bool meTurn = games_.back().meTurn;
+    // The first token's side field opens the game; every later one names the side to act.
+    if (i > 0 && (token[0] == "m") != meTurn) break;
+    ReplayAction action = ToAction(token, meTurn);
+    if (!IsLegal(games_.back(), action)) break;
+    AppliedAction next = Apply(games_.back(), action);
+    // The replay keeps the positions; their text is the record it was read from.
+    next.game.sRecord.clear();
+    games_.push_back(std::move(next.game));
     actions_.push_back(action);
-  }
-  for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) Undo(*it);
-}
-
-void RecordReplay::ReadOpening(const std::string& side) {
-  twoPlayers_ = side == "t1" || side == "t2";
-  meFirst_ = side == "m" || side == "t1";
-  // Whoever begins has colour 1, except that Blue always has it in a two-player game.
-  meBlockColor_ = meFirst_ || twoPlayers_ ? 1 : 2;
-}
-
-bool RecordReplay::Fits(const ReplayAction& action) const {
-  switch (action.kind) {
-    case ActionKind::kPlace:
-      return board_[action.point] == 0 && Placed(action.me) < kStonesPerSide;
-    case ActionKind::kMove:
-      return board_[action.point] != 0 && board_[action.to] == 0;
-    case ActionKind::kRemove:
-      return board_[action.point] == ColorOf(!action.me);
-  }
-  return false;
-}
-
-void RecordReplay::Apply(const ReplayAction& action) {
-  switch (action.kind) {
-    case ActionKind::kPlace:
-      board_[action.point] = ColorOf(action.me);
-      ++PlacedBy(action.me);
-      break;
-    case ActionKind::kMove:
-      board_[action.to] = board_[action.point];
-      board_[action.point] = 0;
-      break;
-    case ActionKind::kRemove:
-      board_[action.point] = 0;
-      break;
-  }
-}
-
-void RecordReplay::Undo(const ReplayAction& action) {
-  switch (action.kind) {
-    case ActionKind::kPlace:
-      board_[action.point] = 0;
-      --PlacedBy(action.me);
-      break;
-    case ActionKind::kMove:
-      board_[action.point] = board_[action.to];
-      board_[action.to] = 0;
-      break;
-    case ActionKind::kRemove:
-      board_[action.point] = ColorOf(!action.me);
-      break;
   }
 }
 
 const ReplayAction* RecordReplay::StepForward() {
   if (recSeq_ + 1 >= int(actions_.size())) return nullptr;
-  const ReplayAction& action = actions_[++recSeq_];
-  Apply(action);
-  return &action;
+  return &actions_[std::size_t(++recSeq_)];
 }
 
 const ReplayAction* RecordReplay::StepBack() {
   if (recSeq_ < 0) return nullptr;
-  const ReplayAction& action = actions_[recSeq_--];
-  Undo(action);
-  return &action;
+  return &actions_[std::size_t(recSeq_--)];
 }
 
 const ReplayAction* RecordReplay::LastApplied() const {
-  return recSeq_ >= 0 ? &actions_[recSeq_] : nullptr;
+  return recSeq_ >= 0 ? &actions_[std::size_t(recSeq_)] : nullptr;
 }
 
 bool RecordReplay::MeToAct() const {
-  if (actions_.empty()) return meFirst_;
-  return actions_[std::min(recSeq_ + 1, int(actions_.size()) - 1)].me;
-}
-
-byte RecordReplay::BlockColorAt(int pBi) const {
-  return pBi >= 0 && pBi < kPointCount ? board_[pBi] : 0;
+  if (actions_.empty()) return games_.front().meTurn;
+  return actions_[std::size_t(std::min(recSeq_ + 1, int(actions_.size()) - 1))].me;
 }
 
 int RecordReplay::MarkerPoint() const {
