@@ -29,7 +29,7 @@ import time
 class Target:
     path: str     # the file faults go into, from the top of the tree
     program: str  # the test program's target name
-    tests: str    # its gtest filter
+    tests: str    # its gtest filter, without the instantiation prefix of parameterised suites
 
 
 ONLINE = "Refused.*:RangeEdge.*:HostilePeer.*:Fuzz.*:OnlineGame.*:WholeGame*:Countdown.*:Timeout*:EveryDraw*"
@@ -40,7 +40,7 @@ COMPUTER = "AiChoice.*:AiThreshold*:AiTurn.*:Selfplay.*"
 TARGETS = [
     Target("Assets/Scripts/Rules/Legality.cpp", "morris_tests", PLAY + ":" + ONLINE),
     Target("Assets/Scripts/Rules/Game.cpp", "morris_tests", PLAY + ":" + ONLINE),
-    Target("platform/RemoteCallTable.cpp", "morris_tests", ONLINE),
+    Target("platform/RemoteCallTable.cpp", "morris_tests", "CallTable.*:" + ONLINE),
     Target("Assets/Scripts/Play/PlayOnline.cpp", "morris_tests", ONLINE),
     Target("Assets/Scripts/Play/PlayCountdown.cpp", "morris_tests", ONLINE),
     Target("Assets/Scripts/Computer/AiPlacing.cpp", "morris_tests", COMPUTER),
@@ -118,7 +118,10 @@ class Copy:
     def test(self, target, timeout):
         program = os.path.join(self.build, "tests", "sdl" if "sdl" in target.program else "",
                                target.program)
-        return run([program, f"--gtest_filter={target.tests}", "--gtest_brief=1"], self.work, timeout)
+        # A parameterised suite's tests are named PREFIX/Suite.Test/N.
+        patterns = target.tests.split(":")
+        suites = ":".join(patterns + ["*/" + p for p in patterns])
+        return run([program, f"--gtest_filter={suites}", "--gtest_brief=1"], self.work, timeout)
 
 
 def main():
@@ -137,6 +140,9 @@ def main():
     copy = Copy(work, int(os.environ.get("MORRIS_JOBS", "4")))
     print(f"copying the tree to {work} and building its tests", flush=True)
     copy_tree(source, work)
+    # A run stopped halfway leaves an object built from a fault, newer than the file put back.
+    for target in targets:
+        os.utime(os.path.join(work, target.path))
     if not copy.configure():
         sys.exit("the copy does not configure")
     budget = {}
