@@ -42,6 +42,7 @@ describe("a dropped link", () => {
     call(back, 2, 3);
     await back.waitFor("call", 3);
     assert.deepEqual(host.of("call").map((c) => c.a[0]), [1, 2, 3]);
+    assert.deepEqual(back.of("left"), []);
     assert.ok(server.lines.includes(`room back id=${id} seat=1`));
     await Promise.all([host.room.leave(), back.room.leave()]);
   });
@@ -67,6 +68,21 @@ describe("a dropped link", () => {
     back.room.send("resume", { q: 0 });
     assert.deepEqual(await back.waitFor("left"), [{ seat: 0 }]);
     await back.room.leave();
+  });
+
+  test("with both links dropped, the first back hears nothing of the other, which is still away", async () => {
+    const { host, guest, id } = await pair();
+    const tokens = [host.room.reconnectionToken, guest.room.reconnectionToken];
+    cut(host);
+    cut(guest);
+    await until(() => server.lines.filter((l) => l.startsWith(`room away id=${id} `)).length === 2, "both away");
+    const guestBack = track(await server.client().reconnect(tokens[1]));
+    guestBack.room.send("resume", { q: 0 });
+    await guestBack.waitFor("resumed");
+    const hostBack = track(await server.client().reconnect(tokens[0]));
+    assert.deepEqual(await guestBack.waitFor("back"), [{ seat: 0 }]);
+    assert.deepEqual(guestBack.of("left"), []);
+    await Promise.all([hostBack.room.leave(), guestBack.room.leave()]);
   });
 
   test("in a room not yet full, a drop is a leave at once", async () => {

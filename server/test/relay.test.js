@@ -81,6 +81,11 @@ describe("relay", () => {
       ["call", { m: "SetOpponentWinCount", t: "other", a: [2147483648] }],
       ["call", { m: "ClickBoard", t: "all", a: [1], x: 1 }], // extra or missing keys
       ["call", { m: "ClickBoard", a: [1] }],
+      ["call", { m: "ClickBoard", t: "all", a: [1], c: 0 }], // the call's own number: from 1, whole
+      ["call", { m: "ClickBoard", t: "all", a: [1], c: -1 }],
+      ["call", { m: "ClickBoard", t: "all", a: [1], c: 1.5 }],
+      ["call", { m: "ClickBoard", t: "all", a: [1], c: "2" }],
+      ["call", { m: "ClickBoard", t: "all", a: [1], c: null }],
       ["call", { m: "ClickBoard", t: "all", a: [1], pad: "x".repeat(600) }], // oversized
       ["call", "ClickBoard"], // not an object
       ["call", [{ m: "ClickBoard", t: "all", a: [1] }]],
@@ -106,6 +111,18 @@ describe("relay", () => {
     assert.equal(await dropped(lenient), before + count);
     await Promise.all([host.room.leave(), guest.room.leave()]);
     await until(() => lenient.lines.includes(`room disposed id=${id} dropped=${count}`), "the room's count");
+  });
+
+  test("a numbered call sent again is taken once, whatever was sent between", async () => {
+    const { host, guest } = await pair();
+    const click = (a, c) => host.room.send("call", { m: "ClickBoard", t: "all", a: [a], ...(c && { c }) });
+    click(1, 1);
+    click(2);
+    click(1, 1);
+    click(3, 2);
+    await settle(host, guest);
+    assert.deepEqual(guest.of("call").map((c) => c.a[0]), [1, 2, 3, undefined]);
+    await Promise.all([host.room.leave(), guest.room.leave()]);
   });
 
   test("frames over the rate limit are dropped", async () => {

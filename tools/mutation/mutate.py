@@ -30,16 +30,19 @@ class Target:
     path: str     # the file faults go into, from the top of the tree
     program: str  # the test program's target name
     tests: str    # its gtest filter, without the instantiation prefix of parameterised suites
+    first: str = ""  # a quicker filter tried before `tests`: most faults fail there
 
 
-ONLINE = "Refused.*:RangeEdge.*:HostilePeer.*:Fuzz.*:OnlineGame.*:WholeGame*:Countdown.*:Timeout*:EveryDraw*"
+ONLINE = ("Refused.*:RangeEdge.*:HostilePeer.*:Fuzz.*:OnlineGame.*:WholeGame*:Countdown.*:Timeout*:EveryDraw*"
+          ":Leaving.*:Rematch.*")
 PLAY = "Game.*:Legality*:Moves*:Completion*:Results*:Input*:Record*:Selfplay.*"
+RULES = "Legality*:Moves*:Game.*"
 COMPUTER = "AiChoice.*:AiThreshold*:AiTurn.*:Selfplay.*"
 
 # Where the faults go and which tests must catch them: update these as the code moves.
 TARGETS = [
-    Target("Assets/Scripts/Rules/Legality.cpp", "morris_tests", PLAY + ":" + ONLINE),
-    Target("Assets/Scripts/Rules/Game.cpp", "morris_tests", PLAY + ":" + ONLINE),
+    Target("Assets/Scripts/Rules/Legality.cpp", "morris_tests", PLAY + ":" + ONLINE, RULES),
+    Target("Assets/Scripts/Rules/Game.cpp", "morris_tests", PLAY + ":" + ONLINE, RULES),
     Target("platform/RemoteCallTable.cpp", "morris_tests", "CallTable.*:" + ONLINE),
     Target("Assets/Scripts/Play/PlayOnline.cpp", "morris_tests", ONLINE),
     Target("Assets/Scripts/Play/PlayCountdown.cpp", "morris_tests", ONLINE),
@@ -116,12 +119,17 @@ class Copy:
                    self.work) == 0
 
     def test(self, target, timeout):
-        program = os.path.join(self.build, "tests", "sdl" if "sdl" in target.program else "",
-                               target.program)
+        if target.first and self.run_tests(target.program, target.first, timeout) != 0:
+            return "failed"
+        return self.run_tests(target.program, target.tests, timeout)
+
+    def run_tests(self, program, tests, timeout):
+        program = os.path.join(self.build, "tests", "sdl" if "sdl" in program else "", program)
         # A parameterised suite's tests are named PREFIX/Suite.Test/N.
-        patterns = target.tests.split(":")
+        patterns = tests.split(":")
         suites = ":".join(patterns + ["*/" + p for p in patterns])
-        return run([program, f"--gtest_filter={suites}", "--gtest_brief=1"], self.work, timeout)
+        return run([program, f"--gtest_filter={suites}", "--gtest_brief=1", "--gtest_fail_fast"],
+                   self.work, timeout)
 
 
 def main():
@@ -152,7 +160,7 @@ def main():
         start = time.monotonic()
         if copy.test(target, None) != 0:
             sys.exit(f"{target.path}: its tests fail before any fault is put in")
-        budget[target.path] = max(120, 10 * (time.monotonic() - start))
+        budget[target.path] = max(60, 3 * (time.monotonic() - start))
 
     rng = random.Random(args.seed)
     killed = survived = stillborn = 0
