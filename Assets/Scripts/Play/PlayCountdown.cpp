@@ -132,7 +132,7 @@ int PlaySceneManager::IsNotEmptyGet_AdjacentRandomEmptyIndex(int pBi) {
   if (targets.empty()) return kNoPoint;
   while (true) {
     int q = Pick(adjacentIndexList[pBi]);
-    if (std::ranges::binary_search(targets, q)) return q;
+    if (std::binary_search(targets.begin(), targets.end(), q)) return q;
   }
 }
 
