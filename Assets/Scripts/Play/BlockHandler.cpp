@@ -37,7 +37,7 @@ void BlockHandler::OnPointerDown(const platform::PointerEvent&) {
   std::optional<SideRules> acting = s.SideActingHere();
   if (!acting) return;
   const SideRules side = *acting;
-  if (side.removeStep == 0 || blockColor == side.color) return;
+  if (side.removeStep == 0 || s.BlockColorAt(blockIndex) == side.color) return;
   // The only opposing stone refused is one protected by its mill.
   if (!IsLegalRemoval(s.game.board, side, blockIndex)) {
     s.ShowToast("Impossible");
@@ -78,7 +78,7 @@ void BlockHandler::OnPointerUp(const platform::PointerEvent&) {
   std::optional<SideRules> acting = s.SideActingHere();
   if (!acting) return;
   const SideRules side = *acting;
-  if (side.removeStep != 0 || blockColor != side.color) return;
+  if (side.removeStep != 0 || s.BlockColorAt(blockIndex) != side.color) return;
   if (side.step == 2) {
     if (!isDrag) {
       AnimateReturnPosition();

@@ -34,8 +34,8 @@ void PlaySceneManager::ShowTouchFeedback() {
   const std::optional<SideRules>& side = inputs.side;
   const BlockHandler* held = inputs.held;
   // A held stone lifts only when dragging it can move it.
-  bool lifting =
-      side && held && side->removeStep == 0 && side->step >= 2 && held->blockColor == side->color;
+  bool lifting = side && held && side->removeStep == 0 && side->step >= 2 &&
+                 BlockColorAt(held->blockIndex) == side->color;
   std::vector<int> targets;
   if (lifting && inputs.dragging) targets = LegalTargets(game.board, *side, held->blockIndex);
   std::vector<int> takeable;
