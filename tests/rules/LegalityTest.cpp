@@ -125,6 +125,10 @@ TEST(Legality, Lists_AscendingAndMatchingThePointTests) {
   EXPECT_EQ(MovableStones(board, kHopping), (std::vector<int>{0, 1, 2, 9}));
   EXPECT_EQ(LegalTargets(board, kHopping, 0), empty);
   EXPECT_EQ(MovableStones(board, kPlacing), std::vector<int>{});
+  // A stone whose one way out is the first point.
+  const Board cornered = BoardFromText(".12.2...................");
+  EXPECT_EQ(MovableStones(cornered, kStepping), std::vector<int>{1});
+  EXPECT_EQ(LegalTargets(cornered, kStepping, 1), std::vector<int>{0});
 
   EXPECT_EQ(LegalRemovals(board, kRemovingFree), (std::vector<int>{3, 4, 21}));
   EXPECT_EQ(LegalRemovals(board, SideRules{2, 2, 1, 9}), std::vector<int>{9});
