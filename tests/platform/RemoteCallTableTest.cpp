@@ -78,5 +78,35 @@ TEST_F(CallTable, CallsOfTheWrongShapeOrForAnotherDeviceAreRefused) {
   EXPECT_FALSE(table_.Accepts(RemoteCall{"ShowWinResult", {}, false, CallTarget::kAll}));
 }
 
+// One entry "Call" to the other device with the given arguments, as the table's file spells it.
+nlohmann::json TableWith(const char* args, const char* target = "other", const char* name = "Call") {
+  return nlohmann::json::parse(std::string(R"({"calls": [{"name": ")") + name +
+                               R"(", "target": ")" + target + R"(", "args": )" + args + "}]}");
+}
+
+TEST(CallTableFile, EntriesOutsideTheirTypesAreRefusedAndTheEdgesTaken) {
+  const struct {
+    const char* why;
+    nlohmann::json data;
+  } refused[] = {
+      {"no list", nlohmann::json::parse(R"({"call": []})")},
+      {"a list that is no list", nlohmann::json::parse(R"({"calls": {}})")},
+      {"no name", TableWith("[]", "other", "")},
+      {"an unknown target", TableWith("[]", "host")},
+      {"an unknown type", TableWith(R"([{"type": "short"}])")},
+      {"a byte past 255", TableWith(R"([{"type": "byte", "min": 0, "max": 256}])")},
+      {"a byte below 0", TableWith(R"([{"type": "byte", "min": -1, "max": 2}])")},
+      {"an int past its type", TableWith(R"([{"type": "int", "min": 0, "max": 2147483648}])")},
+      {"a range upside down", TableWith(R"([{"type": "byte", "min": 3, "max": 2}])")},
+  };
+  for (const auto& c : refused) EXPECT_THROW(RemoteCallTable{c.data}, std::runtime_error) << c.why;
+
+  const RemoteCallTable edges{TableWith(
+      R"([{"type": "byte", "min": 0, "max": 255}, {"type": "int", "min": 7, "max": 7}])", "all")};
+  EXPECT_TRUE(edges.Accepts(RemoteCall{"Call", {0, 7}, false, CallTarget::kAll}));
+  EXPECT_TRUE(edges.Accepts(RemoteCall{"Call", {255, 7}, false, CallTarget::kAll}));
+  EXPECT_FALSE(edges.Accepts(RemoteCall{"Call", {0, 8}, false, CallTarget::kAll}));
+}
+
 }  // namespace
 }  // namespace platform
