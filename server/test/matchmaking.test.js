@@ -64,6 +64,8 @@ describe("friend", () => {
 
       const stranger = await join("joinOrCreate", "anyone");
       assert.notEqual(stranger.room.roomId, id);
+      const unnamed = await failure(server.client().join("friend"));
+      assert.deepEqual(unnamed, { code: 4211, message: "no rooms found with provided criteria" });
 
       const taken = await failure(server.client().create("friend", { name }));
       assert.deepEqual(taken, { code: 4300, message: "room name already in use" });
