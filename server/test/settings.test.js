@@ -1,6 +1,6 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { DEFAULT_LIMITS, DEFAULT_TIMING, parseSettings } from "../src/settings.js";
+import { DEFAULT_LIMITS, DEFAULT_TIMING, parseSettings, USAGE } from "../src/settings.js";
 
 const online = { server: "ws://127.0.0.1:2567" };
 
@@ -17,14 +17,27 @@ test("the game's online settings give the address; options override it", () => {
       { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: { ...DEFAULT_TIMING, reconnectSeconds: 3 } }],
   ];
   for (const [argv, expected] of cases) assert.deepEqual(parseSettings(argv, online), expected, argv.join(" "));
+  assert.equal(parseSettings(["--port", "65535"], online).port, 65535);
+  assert.equal(parseSettings(["--rate-limit", "1"], online).limits.maxRate, 1);
   assert.deepEqual(parseSettings([], { server: "ws://0.0.0.0:4000" }).port, 4000);
   assert.equal(parseSettings(["--web", "src"], online).web, "src");
   assert.deepEqual(parseSettings([]), { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: DEFAULT_TIMING });
 });
 
-test("options it does not understand are refused", () => {
-  const refused = [["--port"], ["--port", "0"], ["--port", "70000"], ["--port", "12ab"], ["--redis", "127.0.0.1"],
-    ["--rate-limit", "-3"], ["--drop-limit", "1.5"], ["--ping-interval", "0"], ["--ping-interval"], ["--reconnect-window", "-1"], ["--verbose"], ["2567"], ["--web"],
-    ["--web", "no-such-folder"]];
-  for (const argv of refused) assert.throws(() => parseSettings(argv, online), Error, argv.join(" "));
+test("options it does not understand are refused, saying why", () => {
+  const positive = /needs a positive integer/;
+  const refused = [[["--port"], positive], [["--port", "0"], positive], [["--port", "65536"], /at most 65535/],
+    [["--port", "12ab"], positive], [["--redis", "127.0.0.1"], /redis:\/\/ URL/],
+    [["--redis", "http://redis://x"], /redis:\/\/ URL/], [["--redis"], /redis:\/\/ URL/],
+    [["--rate-limit", "-3"], positive], [["--drop-limit", "1.5"], positive], [["--ping-interval", "0"], positive],
+    [["--ping-interval"], positive], [["--reconnect-window", "-1"], positive], [["--verbose"], /unknown option --verbose/],
+    [["2567"], /unknown option 2567/], [["--web"], /folder of the web build/],
+    [["--web", "no-such-folder"], /folder of the web build/]];
+  for (const [argv, why] of refused) assert.throws(() => parseSettings(argv, online), why, argv.join(" "));
+});
+
+test("the usage names every option", () => {
+  for (const flag of ["--port", "--redis", "--rate-limit", "--drop-limit", "--web", "--ping-interval", "--reconnect-window"]) {
+    assert.match(USAGE, new RegExp(`\\[${flag} `), flag);
+  }
 });
