@@ -99,6 +99,7 @@ TEST_P(Rematch, BothAsk_HostReloadsBothIntoAFreshGame) {
     ASSERT_EQ(Screen(device), "PlayScene") << device;
     EXPECT_EQ(Board(device), std::string(24, '.')) << device;
     EXPECT_FALSE(Play(device).resultPanel->activeSelf) << device;
+    EXPECT_EQ(D(device).app().droppedCalls(), 0u) << device;  // an honest rematch
   }
   EXPECT_EQ(Play("A").game.meBlockColor + Play("B").game.meBlockColor, 3);
   EXPECT_NE(Play("A").game.meTurn, Play("B").game.meTurn);

@@ -79,7 +79,8 @@ TEST_F(CallTable, CallsOfTheWrongShapeOrForAnotherDeviceAreRefused) {
 }
 
 // One entry "Call" to the other device with the given arguments, as the table's file spells it.
-nlohmann::json TableWith(const char* args, const char* target = "other", const char* name = "Call") {
+nlohmann::json TableWith(const char* args, const char* target = "other",
+                         const char* name = "Call") {
   return nlohmann::json::parse(std::string(R"({"calls": [{"name": ")") + name +
                                R"(", "target": ")" + target + R"(", "args": )" + args + "}]}");
 }

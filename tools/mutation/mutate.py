@@ -34,7 +34,7 @@ class Target:
 
 
 ONLINE = ("Refused.*:RangeEdge.*:HostilePeer.*:Fuzz.*:OnlineGame.*:WholeGame*:Countdown.*:Timeout*:EveryDraw*"
-          ":Leaving.*:Rematch.*")
+          ":Leaving.*:Rematch.*:Online.*:Blips*")
 PLAY = "Game.*:Legality*:Moves*:Completion*:Results*:Input*:Record*:Selfplay.*"
 RULES = "Legality*:Moves*:Game.*"
 COMPUTER = "AiChoice.*:AiThreshold*:AiTurn.*:Selfplay.*"
@@ -149,7 +149,7 @@ def main():
     print(f"copying the tree to {work} and building its tests", flush=True)
     copy_tree(source, work)
     # A run stopped halfway leaves an object built from a fault, newer than the file put back.
-    for target in targets:
+    for target in TARGETS:
         os.utime(os.path.join(work, target.path))
     if not copy.configure():
         sys.exit("the copy does not configure")
