@@ -53,6 +53,7 @@ export async function startServer(args = []) {
     reserve: async (method, name, options = {}) => (await fetch(`http://127.0.0.1:${port}/matchmake/${method}/${name}`, {
       method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(options),
     })).json(),
+    http: `http://127.0.0.1:${port}`,
     health: async () => (await fetch(`http://127.0.0.1:${port}/health`)).json(),
     stop: () => stopChild(child, "SIGTERM"),
   };

@@ -14,3 +14,15 @@ test("a quiet room hears a beat at every ping interval, so a page can tell a liv
   assert.ok(atHost.every((b) => b === undefined) && atGuest.every((b) => b === undefined));
   await Promise.all([host.room.leave(), guest.room.leave()]);
 });
+
+test("the readiness answer is a GET of /health only; anything else is not found", async () => {
+  const health = await fetch(`${server.http}/health`);
+  assert.equal(health.status, 200);
+  assert.equal(health.headers.get("content-type"), "application/json");
+  assert.deepEqual(Object.keys(await health.json()), ["status", "dropped"]);
+  assert.equal((await server.health()).status, "ok");
+  for (const [method, path] of [["POST", "/health"], ["GET", "/health/"], ["GET", "/"], ["GET", "/index.html"]]) {
+    const answer = await fetch(`${server.http}${path}`, { method });
+    assert.equal(answer.status, 404, `${method} ${path}`);
+  }
+});

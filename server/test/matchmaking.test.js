@@ -28,6 +28,15 @@ describe("anyone", () => {
     assert.equal(full.code, 4212);
     await Promise.all([a, b, c].map((p) => p.room.leave()));
   });
+
+  test("pairs only players of the same game version", async () => {
+    const first = await join("joinOrCreate", "anyone", { version: "v-one" });
+    const other = await join("joinOrCreate", "anyone", { version: "v-two" });
+    const same = await join("joinOrCreate", "anyone", { version: "v-one" });
+    assert.notEqual(other.room.roomId, first.room.roomId);
+    assert.equal(same.room.roomId, first.room.roomId);
+    await Promise.all([first, other, same].map((p) => p.room.leave()));
+  });
 });
 
 describe("both seats learn that the room is full", () => {
