@@ -195,6 +195,14 @@ TEST(Game, EventsSayWhereAndWhoAndHowLong) {
   Game blockade = GameOf("212.1....1....1......212", kBlueStepping, kRedStepping, true);
   EXPECT_EQ(Apply(blockade, Action::Move(4, 7)).events.back().delaySeconds, 0.5f);
 
+  // Who moves on to which phase: the mover out of placing, the defender to hops.
+  Game ninth = GameOf("1.......2.......2...2..2", {1, 1, 0, 8}, kRedStepping, true);
+  EXPECT_EQ(Apply(ninth, Action::Place(5)).events.at(1),
+            (GameEvent{.kind = Kind::kPhaseChanged, .me = true, .step = 2}));
+  Game fourth = GameOf("11.1.....2.....2.....2..", kBlueStepping, kRedStepping, true);
+  EXPECT_EQ(Apply(fourth, Action::Move(3, 4)).events.at(1),
+            (GameEvent{.kind = Kind::kPhaseChanged, .me = false, .step = 3}));
+
   Game handOver = GameOf("1.......................", kBluePlacing, kRedPlacing, true);
   EXPECT_EQ(Apply(handOver, Action::Place(5)).events.back(),
             (GameEvent{.kind = Kind::kTurnHandedOver, .me = false}));

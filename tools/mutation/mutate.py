@@ -43,7 +43,7 @@ COMPUTER = "AiChoice.*:AiThreshold*:AiTurn.*:Selfplay.*"
 TARGETS = [
     Target("Assets/Scripts/Rules/Legality.cpp", "morris_tests", PLAY + ":" + ONLINE, RULES),
     Target("Assets/Scripts/Rules/Game.cpp", "morris_tests", PLAY + ":" + ONLINE, RULES),
-    Target("platform/RemoteCallTable.cpp", "morris_tests", "CallTable.*:" + ONLINE),
+    Target("platform/RemoteCallTable.cpp", "morris_tests", "CallTable*:" + ONLINE),
     Target("Assets/Scripts/Play/PlayOnline.cpp", "morris_tests", ONLINE),
     Target("Assets/Scripts/Play/PlayCountdown.cpp", "morris_tests", ONLINE),
     Target("Assets/Scripts/Computer/AiPlacing.cpp", "morris_tests", COMPUTER),
