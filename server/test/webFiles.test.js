@@ -108,6 +108,23 @@ test("each kind of file goes with the type a browser needs, a folder is no file,
   }
 });
 
+// The page loads only the game's own files and talks only to its own server; the wasm is
+// compiled, nothing else evaluated, and nothing embeds the page.
+const PAGE_POLICY = {
+  "default-src": "'self'",
+  "script-src": "'self' 'wasm-unsafe-eval'",
+  "connect-src": "'self'",
+  "img-src": "'self'",
+  "style-src": "'self'",
+  "worker-src": "'self'",
+  "manifest-src": "'self'",
+  "object-src": "'none'",
+  "base-uri": "'none'",
+  "form-action": "'none'",
+  "frame-ancestors": "'none'",
+};
+const policyOf = (header) => Object.fromEntries(header.split("; ").map((d) => [d.split(" ")[0], d.split(" ").slice(1).join(" ")]));
+
 test("files of the build's version are kept long, other versions are not found, the rest is asked again", async () => {
   const root = folder();
   writeFileSync(path.join(root, "www/version"), "abc123\n");
@@ -130,8 +147,9 @@ test("files of the build's version are kept long, other versions are not found, 
       assert.equal(reply.status, status, url);
       if (status !== 200) continue;
       assert.equal(reply.headers["cache-control"], caching, url);
-      assert.match(reply.headers["content-security-policy"], /default-src 'self'/, url);
+      assert.deepEqual(policyOf(reply.headers["content-security-policy"]), PAGE_POLICY, url);
       assert.equal(reply.headers["x-content-type-options"], "nosniff", url);
+      assert.equal(reply.headers["referrer-policy"], "no-referrer", url);
     }
     // A new build's version takes over at once.
     writeFileSync(path.join(root, "www/version"), "def456\n");
