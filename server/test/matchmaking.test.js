@@ -61,6 +61,7 @@ describe("both seats learn that the room is full", () => {
 describe("friend", () => {
   const cases = [
     ["Kitchen", "S2l0Y2hlbg"],
+    ["K", "Sw"],
     ["a b?", "YSBiPw"],
     ["Küche 🎲", "S8O8Y2hlIPCfjrI"],
     ["🎲".repeat(16), Buffer.from("🎲".repeat(16)).toString("base64url")],
