@@ -1,5 +1,6 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 import { DEFAULT_LIMITS, DEFAULT_TIMING, parseSettings, USAGE } from "../src/settings.js";
 
 const online = { server: "ws://127.0.0.1:2567" };
@@ -40,4 +41,11 @@ test("the usage names every option", () => {
   for (const flag of ["--port", "--redis", "--rate-limit", "--drop-limit", "--web", "--ping-interval", "--reconnect-window"]) {
     assert.match(USAGE, new RegExp(`\\[${flag} `), flag);
   }
+});
+
+test("the server refuses to start on an option it does not understand, saying why and how to ask", () => {
+  const main = new URL("../src/main.js", import.meta.url).pathname;
+  const run = spawnSync(process.execPath, [main, "--port", "0"], { encoding: "utf8", timeout: 30_000 });
+  assert.equal(run.status, 2);
+  assert.match(run.stderr, /^--port needs a positive integer\nusage: node src\/main.js /);
 });
