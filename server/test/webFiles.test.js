@@ -9,6 +9,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { gunzipSync } from "node:zlib";
 import { fileFor, webFiles } from "../src/webFiles.js";
+import { startServer } from "./helpers.js";
 
 function folder() {
   const root = mkdtempSync(path.join(tmpdir(), "morris-web-"));
@@ -167,5 +168,19 @@ test("without a build version every versioned request is refused", async () => {
     assert.equal((await get("/index.wasm")).status, 200);
   } finally {
     close();
+  }
+});
+
+test("the room server with a web folder serves the page beside its readiness answer", async () => {
+  const server = await startServer(["--web", path.join(folder(), "www")]);
+  try {
+    const page = await fetch(`${server.http}/`);
+    assert.equal(page.status, 200);
+    assert.equal(await page.text(), "<title>Nine Men's Morris</title>");
+    assert.equal((await fetch(`${server.http}/index.wasm`)).status, 200);
+    assert.equal((await fetch(`${server.http}/missing.js`)).status, 404);
+    assert.equal((await server.health()).status, "ok");
+  } finally {
+    await server.stop();
   }
 });
