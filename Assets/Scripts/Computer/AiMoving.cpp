@@ -14,11 +14,10 @@ void Computer::OfferSteppingRules() {
   const bool ownStepMill = Is_AnywhereEmpty_TwoEqualPBc_AdjacentEqualPBc(own);
   const bool humanMillNext = humanSteps ? Is_AnywhereEmpty_TwoEqualPBc_AdjacentEqualPBc(human)
                                         : humanHops && Is_AnywhereEmpty_TwoEqualPBc(human);
-  for (int k = 0; k < kPointCount; ++k) {
-    if (ColorAt(k) == own && IsNotEmpty_AdjacentEmpty(k)) tempList.push_back(k);
-  }
+  const SideRules computer = game.OpponentRules();
+  tempList = MovableStones(game.board, computer);
   for (int f : tempList) {
-    for (int t : Get_AdjacentEmptyIndexList(f)) {
+    for (int t : LegalTargets(game.board, computer, f)) {
       const MoveKey key(f, t);
       if (humanSteps && Ift_AllAnywhereEqualPBc__NoAdjacentEmpty(f, t, human)) {
         AssignToTempListF_T2(99, f, t);

@@ -14,9 +14,7 @@ void Computer::OfferPlacementRules() {
   const byte human = game.meBlockColor;
   const int placed = game.opponentBlockCount;
   const bool humanBegan = game.meBlockColor == 1;
-  for (int k = 0; k < kPointCount; ++k) {
-    if (IsEmpty(k)) tempList.push_back(k);
-  }
+  tempList = LegalPlacements(game.board, game.OpponentRules());
   for (int x : tempList) {
     if (game.meBlockCount == 9 && IsEmpty_AllAnywhereEqualPBc__NoAdjacentEmpty(x, human)) {
       AssignToTempListF(99, x, false);

@@ -7,9 +7,8 @@ namespace morris {
 void Computer::OfferRemovalOutsideMillsRules() {
   const byte human = game.meBlockColor;
   const bool humanPlacing = game.meStep == 1;
-  for (int k = 0; k < kPointCount; ++k) {
-    if (ColorAt(k) == human && !IsNotEmpty_TwoEqualBc(k)) tempList.push_back(k);
-  }
+  // Removal step 1: the rules leave the human stones that stand in no mill.
+  tempList = LegalRemovals(game.board, game.OpponentRules());
   for (int x : tempList) {
     if (IsNotEmpty_AdjacentEqualBc__TwoEqualBc__NoNotEqualBc(x)) AddToEcBiPrDic(99, x);
     if (humanPlacing && game.meBlockCount <= 8 && IsNotEmpty_OneEmptyOneEqualBc(x)) {
@@ -37,9 +36,8 @@ void Computer::OfferRemovalOutsideMillsRules() {
 }
 
 void Computer::OfferRemovalFromMillsRules() {
-  for (int k = 0; k < kPointCount; ++k) {
-    if (ColorAt(k) == game.meBlockColor) tempList.push_back(k);
-  }
+  // Removal step 2: every human stone stands in a mill, and the rules leave them all.
+  tempList = LegalRemovals(game.board, game.OpponentRules());
   for (int x : tempList) {
     if (IsNotEmpty_TwoEqualBc_AdjacentEqualBc(x)) AddToEcBiPrDic(99, x);
     AssignToTempListF(1, x, false);
