@@ -130,6 +130,14 @@ class RoomService {
   virtual void LoadScreenSynced(const std::string& screen) = 0;
   virtual void SendCall(CallTarget target, const std::string& method, const CallArgs& args) = 0;
 
+  // The seat this device holds in a full room, as text a later run of the app can take it back
+  // with (ResumeSeat) while the room keeps it; empty when there is none. It holds the seat's
+  // secret: kept only in the device's own store, never logged or shown.
+  virtual std::string KeptSeat() const { return ""; }
+  // A later run takes back a kept seat: kReconnecting, then everything the room sent the seat,
+  // then kReconnected; kDisconnected (kConnectionLost) when the seat is no longer there.
+  virtual void ResumeSeat(const std::string& seat) = 0;
+
   // Takes the next thing that has arrived, if any. The frame step takes them one at a time and
   // stops while a screen change is pending, so the rest wait for the next screen.
   virtual std::optional<RoomMessage> Receive() = 0;

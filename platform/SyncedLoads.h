@@ -7,6 +7,9 @@ namespace platform {
 class SyncedLoads {
  public:
   void Reset() { done_ = 0; }
+  int done() const { return done_; }
+  // A later run of the app goes on from the loads an earlier one made.
+  void Restore(int done) { done_ = done; }
   // This device loads; returns the load's number.
   int Local() { return ++done_; }
   // The host's load number `n` arrived: true when this device has not made it yet.

@@ -93,7 +93,15 @@ class OfflineRoom : public RoomService {
   void LeaveRoom() override {}
   void LoadScreenSynced(const std::string&) override {}
   void SendCall(CallTarget, const std::string&, const CallArgs&) override {}
-  std::optional<RoomMessage> Receive() override { return std::nullopt; }
+  void ResumeSeat(const std::string&) override { lost_ = true; }
+  std::optional<RoomMessage> Receive() override {
+    if (!lost_) return std::nullopt;
+    lost_ = false;
+    return RoomMessage::Of(RoomEvent::Disconnected(DisconnectCause::kConnectionLost));
+  }
+
+ private:
+  bool lost_ = false;  // a seat was asked back, which is never there
 };
 
 }  // namespace platform::headless

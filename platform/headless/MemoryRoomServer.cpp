@@ -263,6 +263,10 @@ void MemoryRoomClient::SendCall(CallTarget target, const std::string& method,
   server_->SendToRoom(*room, *this, target, std::move(call));
 }
 
+void MemoryRoomClient::ResumeSeat(const std::string&) {
+  notices_.push_back(RoomEvent::Disconnected(DisconnectCause::kConnectionLost));
+}
+
 bool MemoryRoomClient::Deliverable(const Arrival& arrival) {
   if (arrival.message.kind == RoomMessage::Kind::kEvent) return true;
   if (arrival.roomId != roomId_) return false;

@@ -122,6 +122,8 @@ class MemoryRoomClient : public RoomService {
 
   void LoadScreenSynced(const std::string& screen) override;
   void SendCall(CallTarget target, const std::string& method, const CallArgs& args) override;
+  // This service keeps no seat for a later run: asking for one finds it gone.
+  void ResumeSeat(const std::string& seat) override;
 
   std::optional<RoomMessage> Receive() override;
   std::optional<double> NextArrival() override;

@@ -1,5 +1,8 @@
 #include "platform/net/ColyseusFrames.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace platform::net {
 
 namespace {
@@ -171,6 +174,14 @@ std::string FriendRoomId(const std::string& name) {
   }
   if (bits > 0) id += kAlphabet[(buffer << (6 - bits)) & 0x3F];
   return id;
+}
+
+bool IsServerId(const nlohmann::json& value) {
+  if (!value.is_string()) return false;
+  const std::string& s = value.get_ref<const std::string&>();
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '-';
+  });
 }
 
 }  // namespace platform::net

@@ -35,6 +35,10 @@ struct ServerFrame {
 };
 ServerFrame DecodeServerFrame(const std::string& bytes);
 
+// An id the server gave (room, process, session, token): it goes into a URL, so only a
+// non-empty string of [A-Za-z0-9_-] is one.
+bool IsServerId(const nlohmann::json& value);
+
 // The id of the friend room with this name: its UTF-8 bytes in base64url, without padding, so
 // that any name becomes an id of [A-Za-z0-9_-].
 std::string FriendRoomId(const std::string& name);

@@ -1,7 +1,5 @@
 #include "platform/net/ColyseusRoom.h"
 
-#include <algorithm>
-#include <cctype>
 #include <chrono>
 
 namespace platform::net {
@@ -13,18 +11,8 @@ using nlohmann::json;
 
 // While connected the frame loop looks at the network this often: a few wake-ups a second.
 constexpr double kPollSeconds = 0.05;
-constexpr int kHostSeat = 0;
 constexpr int kHttpOk = 200;
 constexpr int kServerBusy = 503;
-
-// Ids from the server go into a URL; anything but [A-Za-z0-9_-] is refused.
-bool IsId(const json& value) {
-  if (!value.is_string()) return false;
-  const std::string& s = value.get_ref<const std::string&>();
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '-';
-  });
-}
 
 // "ws://host:port" becomes "http://host:port", "wss://..." becomes "https://...".
 std::string HttpBaseOf(const std::string& socketBase) {
@@ -204,8 +192,8 @@ void ColyseusRoom::OnHttpReply(const TransportEvent& event) {
 
 void ColyseusRoom::OnSeatReserved(const json& reply) {
   const json room = reply.value("room", json::object());
-  if (!IsId(reply.value("sessionId", json())) || !IsId(room.value("roomId", json())) ||
-      !IsId(room.value("processId", json()))) {
+  if (!IsServerId(reply.value("sessionId", json())) || !IsServerId(room.value("roomId", json())) ||
+      !IsServerId(room.value("processId", json()))) {
     return FailRequest(0, "the seat reservation is incomplete");
   }
   room_ = Seat{};

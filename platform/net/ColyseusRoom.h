@@ -53,6 +53,11 @@ class ColyseusRoom : public RoomService {
   void LoadScreenSynced(const std::string& screen) override;
   void SendCall(CallTarget target, const std::string& method, const CallArgs& args) override;
 
+  // ColyseusRejoin.cpp: the seat as JSON (the server, the room, the session, the newest token,
+  // the window, the seat and the loads made), and taking it back in a later run.
+  std::string KeptSeat() const override;
+  void ResumeSeat(const std::string& seat) override;
+
   std::optional<RoomMessage> Receive() override;
   std::optional<double> NextArrival() override;
 
@@ -63,6 +68,7 @@ class ColyseusRoom : public RoomService {
   void Blip(double seconds);
 
  private:
+  static constexpr int kHostSeat = 0;
   enum class State {
     kOffline,
     kProbing,
@@ -108,6 +114,7 @@ class ColyseusRoom : public RoomService {
   void Send(const std::string& type, const nlohmann::json& payload);
 
   // ColyseusRejoin.cpp: the way back after a drop.
+  bool RestoreSeat(const nlohmann::json& kept);
   void BeginRejoin();
   void TryRejoin();
   void OnRejoinReply(const TransportEvent& event);

@@ -50,6 +50,11 @@ class SentFrames {
     kept_.clear();
   }
   int Next() { return ++last_; }
+  // The server has taken calls up to `number` from this seat, some perhaps sent by an earlier
+  // run of the app: the next one comes after them.
+  void TakenUpTo(int number) {
+    if (number > last_) last_ = number;
+  }
   void Keep(int number, std::string frame) {
     kept_.emplace_back(number, std::move(frame));
     if (kept_.size() > kLimit) kept_.pop_front();

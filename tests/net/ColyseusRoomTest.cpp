@@ -368,15 +368,18 @@ TEST_F(Rejoin, ADrop_IsTriedAgainLessAndLessOftenWithTheNewestToken_AndGoesOnWhe
   EXPECT_EQ(transport->requests.back(),
             "OPEN ws://127.0.0.1:2567/p1/r1?sessionId=s1&reconnectionToken=t1");
   Frame(Joined("t2"));
-  EXPECT_EQ(Events(), std::vector<Kind>{Kind::kReconnected});
+  EXPECT_TRUE(Events().empty()) << "back only once what was missed has come";
   ASSERT_GE(transport->sent.size(), 2u);
   EXPECT_EQ(transport->sent[transport->sent.size() - 2], JoinAcknowledgement());
   EXPECT_EQ(transport->sent.back(), RoomData("resume", {{"q", 2}}));
   // The server had taken call 1 only: call 2 goes again. What it resends is applied once.
+  Frame(Call(3, 8));
   Frame(RoomData("resumed", {{"c", 1}}));
   Frame(Call(2, 5));
-  Frame(Call(3, 8));
-  EXPECT_EQ(PointsCalled(), std::vector<int>{8});
+  std::vector<RoomMessage> back = Drain();
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(std::get<int>(back[0].call.args[0]), 8);
+  EXPECT_EQ(back[1].event.kind, Kind::kReconnected);
   EXPECT_EQ(transport->sent.back(),
             RoomData("call", {{"a", {7}}, {"c", 2}, {"m", "ClickBoard"}, {"t", "all"}}));
   // A second drop asks with the token of the last join.
@@ -409,6 +412,82 @@ TEST_F(Rejoin, TheWindowOverOrTheSeatGivenUp_IsTheLostConnection) {
   }
 }
 
+// A later run of the app (the system ended the first) takes the kept seat back with its token,
+// is sent the room's whole log, skips the screen load it had already made, and numbers its calls
+// on after those the server took from the first run.
+TEST_F(Rejoin, AKeptSeat_IsTakenBackByALaterRun_WithEverythingTheSeatWasSent) {
+  room->SetAutomaticScreenSync(true);
+  Frame(RoomData("load", {{"screen", "PlayScene"}, {"n", 1}, {"q", 1}}));
+  Frame(Call(2, 4));
+  Drain();
+  const std::string kept = room->KeptSeat();
+  ASSERT_FALSE(kept.empty());
+  auto owned = std::make_unique<ScriptedTransport>();
+  transport = owned.get();
+  room = std::make_unique<ColyseusRoom>(std::move(owned), "ws://127.0.0.1:2567",
+                                        [this] { return now; });
+  room->SetAutomaticScreenSync(true);
+  room->ResumeSeat(kept);
+  EXPECT_EQ(Events(), std::vector<Kind>{Kind::kReconnecting});
+  EXPECT_TRUE(room->InRoom());
+  EXPECT_FALSE(room->IsHost());
+  EXPECT_EQ(transport->requests.back(), Reconnect("t1"));
+  Reply(200, R"({"room":{"roomId":"r1","processId":"p1"},"sessionId":"s1"})");
+  Drain();
+  EXPECT_EQ(transport->requests.back(),
+            "OPEN ws://127.0.0.1:2567/p1/r1?sessionId=s1&reconnectionToken=t1");
+  Frame(Joined("t2"));
+  Drain();
+  EXPECT_EQ(transport->sent.back(), RoomData("resume", {{"q", 0}}));
+  Frame(RoomData("load", {{"screen", "PlayScene"}, {"n", 1}, {"q", 1}}));
+  Frame(Call(2, 4));
+  Frame(RoomData("resumed", {{"c", 3}}));
+  std::vector<RoomMessage> back = Drain();
+  ASSERT_EQ(back.size(), 2u) << "the screen load was made by the first run";
+  EXPECT_EQ(std::get<int>(back[0].call.args[0]), 4);
+  EXPECT_EQ(back[1].event.kind, Kind::kReconnected);
+  room->SendCall(CallTarget::kAll, "ClickBoard", {9});
+  EXPECT_EQ(transport->sent.back(),
+            RoomData("call", {{"a", {9}}, {"c", 4}, {"m", "ClickBoard"}, {"t", "all"}}));
+  EXPECT_EQ(json::parse(room->KeptSeat()).value("token", ""), "t2") << "the newest token is kept";
+}
+
+// A kept seat that is not whole, not for this server, or holds what could change a URL is never
+// asked for: the seat is lost at once.
+TEST_F(Rejoin, AKeptSeatThatIsNotSound_IsLostWithoutAskingAnyone) {
+  const json kept = json::parse(room->KeptSeat());
+  struct Case {
+    const char* name;
+    std::string seat;
+  };
+  auto with = [&kept](const char* key, const json& value) {
+    json changed = kept;
+    changed[key] = value;
+    return changed.dump();
+  };
+  const std::vector<Case> cases = {
+      {"not JSON", "{"},
+      {"another server", with("server", "ws://elsewhere:2567")},
+      {"a token that changes the URL", with("token", "t1&sessionId=x")},
+      {"a base with a query", with("base", "ws://127.0.0.1:2567/?x")},
+      {"a base of another scheme", with("base", "wss://127.0.0.1:2567")},
+      {"no window", with("window", 0)},
+      {"no seat", with("seat", "one")},
+  };
+  for (const Case& c : cases) {
+    auto owned = std::make_unique<ScriptedTransport>();
+    ScriptedTransport* later = owned.get();
+    ColyseusRoom resumed(std::move(owned), "ws://127.0.0.1:2567", [this] { return now; });
+    resumed.ResumeSeat(c.seat);
+    std::optional<RoomMessage> lost = resumed.Receive();
+    ASSERT_TRUE(lost) << c.name;
+    EXPECT_EQ(lost->event.kind, Kind::kDisconnected) << c.name;
+    EXPECT_EQ(lost->event.cause, DisconnectCause::kConnectionLost) << c.name;
+    EXPECT_TRUE(later->requests.empty()) << c.name;
+    EXPECT_FALSE(resumed.InRoom()) << c.name;
+  }
+}
+
 TEST_F(Rejoin, LeavingWhileReconnecting_LeavesAtOnce) {
   Closed(1006);
   Drain();
@@ -425,6 +504,7 @@ TEST_F(Protocol, ADropBeforeTheRoomIsFull_IsTheLostConnectionAsBefore) {
   Frame(Bytes({0x0A, 1, 't', 4, 'n', 'o', 'n', 'e'}));
   Frame(RoomData("seat", {{"seat", 0}, {"host", true}, {"window", 20}}));
   Drain();
+  EXPECT_TRUE(room->KeptSeat().empty()) << "a seat is kept only in a full room";
   Closed(1006);
   auto messages = Drain();
   ASSERT_EQ(messages.size(), 1u);

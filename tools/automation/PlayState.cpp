@@ -1,5 +1,6 @@
 #include "automation/PlayState.h"
 
+#include "Online/KeptGame.h"
 #include "Play/BoardHandler.h"
 #include "Play/GameRecord.h"
 #include "Play/PlaySceneManager.h"
@@ -22,6 +23,10 @@ json Prefs(platform::App& app) {
   for (const auto& [key, value] : app.prefs().All()) {
     prefs[key] = std::holds_alternative<int>(value) ? json(std::get<int>(value))
                                                     : json(std::get<std::string>(value));
+  }
+  // The kept game holds its seat's secret: only whether it is there is shown.
+  if (prefs.contains(morris::kKeptGameKey) && prefs[morris::kKeptGameKey] != "") {
+    prefs[morris::kKeptGameKey] = "kept";
   }
   return prefs;
 }

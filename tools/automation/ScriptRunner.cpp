@@ -154,7 +154,7 @@ std::string ScriptRunner::CallFault(const Command& command,
     return operation + " would act for the computer";
   }
   platform::CallArgs args(p.begin(), p.end());
-  if (!morris::IsLegal(game, morris::PlaySceneManager::ActionOf(operation, args))) {
+  if (!morris::IsLegal(game, morris::ActionOf(operation, args))) {
     return operation + " is not what the rules let the side to act do now";
   }
   return "";

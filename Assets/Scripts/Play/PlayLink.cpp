@@ -22,6 +22,9 @@ bool PlaySceneManager::OnLinkEvent(const platform::RoomEvent& event) {
       DoAwayCountdown();
       return true;
     case Kind::kReconnected:
+      if (rebuild_) FinishRebuild();
+      EndLinkNotice();
+      return true;
     case Kind::kOpponentBack:
       EndLinkNotice();
       return true;

@@ -60,24 +60,21 @@ void PlaySceneManager::RegisterRemoteCalls() {
 }
 
 bool PlaySceneManager::ReceiveCall(const RemoteCall& call) {
+  if (rebuild_) {
+    rebuild_->Take(call);
+    return true;
+  }
   auto it = remoteCalls_.find(call.method);
   return it != remoteCalls_.end() && it->second(call);
 }
 
 bool PlaySceneManager::TakeSetUpCall(const std::string& group) {
-  // The host's set-up reaches the other device once per game, before anything is played.
-  if (app().room().IsHost() || !game.sRecord.empty()) return false;
-  if (group == "turn" && game.meBlockColor == 0) return false;
-  return setUpCallsTaken_.insert(group).second;
-}
-
-bool PlaySceneManager::IsLegalAction(const RemoteCall& call) const {
-  return call.fromThisDevice == game.meTurn && IsLegal(game, ActionOf(call.method, call.args));
+  return setUpCalls_.Take(group, app().room().IsHost(), game);
 }
 
 bool PlaySceneManager::ReceiveAction(const RemoteCall& call) {
   if (call.fromThisDevice) actionSent_ = false;
-  if (!IsLegalAction(call)) return false;
+  if (!IsLegalCall(game, call)) return false;
   Perform(ActionOf(call.method, call.args));
   return true;
 }
@@ -116,12 +113,15 @@ void PlaySceneManager::OnRoomEvent(const platform::RoomEvent& event) {
 
 void PlaySceneManager::ShowConnectionLost() {
   // Nothing more can reach the other device: the game stops here, nobody's counter moves, and
-  // the way out is the confirmation panel.
+  // the way out is the confirmation panel. A kept game that could not be taken back says so.
+  const bool resuming = rebuild_.has_value();
+  rebuild_.reset();
   game.Stop();
   playPanelImg->touchTarget = true;
   CloseCountdown();
   SetStoneColliders(false, false);
-  SetInstruction("Check <br>your network connection");
+  SetInstruction(resuming ? "The game could not <br>be resumed"
+                          : "Check <br>your network connection");
 }
 
 }  // namespace morris

@@ -17,16 +17,6 @@ PlaySceneManager::PlaySceneManager() {
   RegisterRemoteCalls();
 }
 
-namespace {
-byte PointArg(const CallArgs& args, std::size_t i) { return byte(ArgInt(args, i)); }
-}  // namespace
-
-Action PlaySceneManager::ActionOf(const std::string& method, const CallArgs& args) {
-  if (method == "ClickBoard") return Action::Place(PointArg(args, 0));
-  if (method == "MoveBlock") return Action::Move(PointArg(args, 0), PointArg(args, 1));
-  return Action::Remove(PointArg(args, 0));
-}
-
 void PlaySceneManager::RegisterCalls() {
   // The board operations, called directly offline and by scripts.
   for (const char* operation : {"ClickBoard", "MoveBlock", "RemoveBlock"}) {
@@ -65,10 +55,12 @@ byte PlaySceneManager::BlockColorAt(int pBi) const { return game.board.ColorAt(p
 void PlaySceneManager::Update(float) {
   if (app().BackKeyDown()) ToggleConfirmPanel();
   ShowTouchFeedback();
+  KeepOrForgetGame();
 }
 
 void PlaySceneManager::OnDestroy() {
   app().SetCallReceiver(nullptr);
+  if (IsOnline() && !rebuild_) keeper_.Forget(app().prefs());
   if (app().tweens().PlayingCount() > 0) app().tweens().KillAll();
   StoreRecord();
 }

@@ -14,6 +14,9 @@
 
 #include "Computer/BoardQuestions.h"
 #include "Computer/Computer.h"
+#include "Online/CallActions.h"
+#include "Online/GameRebuild.h"
+#include "Online/KeptGame.h"
 #include "Play/BoardLayout.h"
 #include "Play/ResultCard.h"
 #include "Rules/Game.h"
@@ -118,9 +121,6 @@ class PlaySceneManager : public platform::Behaviour,
   // Online: this device has sent its action and waits for its own copy to come back.
   bool ActionPending() const { return actionSent_; }
 
-  // The action a call of ClickBoard, MoveBlock or RemoveBlock stands for.
-  static Action ActionOf(const std::string& method, const platform::CallArgs& args);
-
   // Sends an action to both devices online, or applies it here offline.
   void Act(const std::string& method, const platform::CallArgs& args);
 
@@ -184,9 +184,14 @@ class PlaySceneManager : public platform::Behaviour,
   void RegisterRemoteCalls();
   // Online set-up calls are taken once per game, by the device that is not the host.
   bool TakeSetUpCall(const std::string& group);
-  bool IsLegalAction(const platform::RemoteCall& call) const;
   bool ReceiveAction(const platform::RemoteCall& call);
   void ShowConnectionLost();
+  // PlayResume.cpp: a later run of the app taking its seat back, the game rebuilt from the
+  // room's log and then drawn; and the game under way kept for such a run.
+  void StartResumed(const KeptGame& kept);
+  void FinishRebuild();
+  void DrawRebuilt(const GameRebuild& rebuilt);
+  void KeepOrForgetGame();
   // PlayLink.cpp: a dropped link being brought back; false for any other event.
   bool OnLinkEvent(const platform::RoomEvent& event);
   void DoAwayCountdown();
@@ -252,7 +257,10 @@ class PlaySceneManager : public platform::Behaviour,
   void SetStoneColliders(bool meEnabled, bool opponentEnabled);
 
   std::map<std::string, std::function<bool(const platform::RemoteCall&)>> remoteCalls_;
-  std::set<std::string> setUpCallsTaken_;
+  SetUpCalls setUpCalls_;
+  // While a resumed game is being rebuilt from the room's log.
+  std::optional<GameRebuild> rebuild_;
+  GameKeeper keeper_;
   // This device has sent its action for the turn and waits for its own copy to come back.
   bool actionSent_ = false;
 };

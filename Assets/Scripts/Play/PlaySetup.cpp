@@ -126,6 +126,13 @@ void PlaySceneManager::StartOffline1vsAI() {
 
 void PlaySceneManager::StartOnline() {
   using platform::CallTarget;
+  keeper_.Start(app().prefs());
+  std::optional<KeptGame>& resumed = InformationManager::Of(app()).resumed;
+  if (resumed) {
+    StartResumed(*resumed);
+    resumed.reset();
+    return;
+  }
   ShowStoredWinCounts();
   platform::RoomService& room = app().room();
   room.SendCall(CallTarget::kOther, "SetOpponentWinCount",

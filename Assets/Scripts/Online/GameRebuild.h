@@ -1,0 +1,39 @@
+#pragma once
+// A game rebuilt as a value from everything the room sent this seat, in order, without the
+// screen: the host's set-up, then each action through Apply, checked as the play screen checks
+// it. A rematch starts it again, so what is left is the game under way. The screen then draws
+// the result once.
+#include <optional>
+
+#include "Online/CallActions.h"
+#include "Rules/Game.h"
+#include "platform/RoomService.h"
+
+namespace morris {
+
+class GameRebuild {
+ public:
+  // `keptColor` is this device's colour as it kept it: the host's own choice, in no log.
+  GameRebuild(Seating seating, bool host, byte keptColor);
+
+  void Take(const platform::RemoteCall& call);
+
+  const Game& game() const { return game_; }
+  int opponentWinCount() const { return opponentWinCount_; }
+  // Once the game has ended: whether this device's player won.
+  std::optional<bool> won() const { return won_; }
+
+ private:
+  void Restart();
+  void TakeAction(const platform::RemoteCall& call);
+
+  Seating seating_;
+  bool host_;
+  byte keptColor_;
+  Game game_;
+  SetUpCalls setUp_;
+  int opponentWinCount_ = 0;
+  std::optional<bool> won_;
+};
+
+}  // namespace morris
