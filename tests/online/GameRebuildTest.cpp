@@ -7,7 +7,7 @@
 
 #include "BoardOf.h"
 #include "Online/GameRebuild.h"
-#include "Play/BoardText.h"
+#include "Rules/BoardText.h"
 
 namespace morris {
 namespace {
