@@ -15,6 +15,7 @@
 #include "FaultyDisk.h"
 #include "PrefsFolder.h"
 #include "platform/sdl/SqlitePrefs.h"
+#include "platform/sdl/StoreSalvage.h"
 
 namespace platform::sdl {
 namespace {
@@ -287,6 +288,13 @@ TEST_F(SqlitePrefsSalvage, BrokenPageOfAnotherTable_EveryEntryKeptInAFreshStore)
   EXPECT_TRUE(reopened.problem().empty()) << reopened.problem();
   EXPECT_EQ(reopened.All(), kPlayed);
   EXPECT_EQ(SetAside(), std::vector<std::string>{"prefs.db.damaged"});
+}
+
+TEST_F(SqlitePrefsSalvage, ValuesTheStoreNeverWrites_AreLeftBehind) {
+  WritePlayed();
+  // The schema keeps names as text; values may be anything but a whole number or text is not ours.
+  Exec(File(), "INSERT INTO prefs VALUES ('Blob', x'00'), ('Fraction', 1.5)");
+  EXPECT_EQ(ReadableEntries(File()), kPlayed);
 }
 
 TEST_F(SqlitePrefsSalvage, BrokenPageOfOurTable_OnlyThatPageLost) {
