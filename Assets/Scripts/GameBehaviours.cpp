@@ -13,7 +13,9 @@
 #include "Gui/SectionButtonHandler.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
+#include "Play/CardPeekHandler.h"
 #include "Play/PlaySceneManager.h"
+#include "Play/PutDownHandler.h"
 #include "Play/StoneFeedback.h"
 #include "Record/RecordButtonHandler.h"
 #include "Record/RecordSceneManager.h"
@@ -42,7 +44,9 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
   Add<SectionButtonHandler>(registry, "SectionButtonHandler");
   Add<BlockHandler>(registry, "BlockHandler");
   Add<BoardHandler>(registry, "BoardHandler");
+  Add<CardPeekHandler>(registry, "CardPeekHandler");
   Add<PlaySceneManager>(registry, "PlaySceneManager");
+  Add<PutDownHandler>(registry, "PutDownHandler");
   Add<StoneFeedback>(registry, "StoneFeedback");
   Add<RecordButtonHandler>(registry, "RecordButtonHandler");
   Add<RecordSceneManager>(registry, "RecordSceneManager");

@@ -1,5 +1,6 @@
-// The online turn countdown: sixty seconds shown on the device whose player is to act, a mask
-// that shrinks on both, and the automatic move that reaches both boards when it runs out.
+// The online turn countdown: sixty seconds of whoever is to act shown on both devices as a clock
+// (the seconds, a bar that empties, red near the end, ticks for the player whose time it is), a
+// mask that shrinks on both, and the automatic move that reaches both boards when it runs out.
 #include "BoardOf.h"
 #include "online/OnlineFixture.h"
 
@@ -21,7 +22,7 @@ TEST_F(Countdown, Placing_RunsSixtySecondsThenPlacesForThePlayerOnBothBoards) {
   EXPECT_EQ(Text("A", "RemainedSecondText"), "30");
   EXPECT_FLOAT_EQ(MaskHeight("A"), 150);
   EXPECT_FLOAT_EQ(MaskHeight("B"), 150);
-  EXPECT_EQ(Text("B", "RemainedSecondText"), "");
+  EXPECT_EQ(Text("B", "RemainedSecondText"), "30");
   Wait(30);
   EXPECT_EQ(Text("A", "RemainedSecondText"), "0");
   EXPECT_FLOAT_EQ(MaskHeight("A"), 0);
@@ -35,6 +36,52 @@ TEST_F(Countdown, Placing_RunsSixtySecondsThenPlacesForThePlayerOnBothBoards) {
   EXPECT_EQ(Board("B"), expected);
   EXPECT_FALSE(Play("A").game.meTurn);
   EXPECT_EQ(Text("B", "RemainedSecondText"), "60");
+}
+
+struct ClockCase {
+  double waited;
+  const char* seconds;
+  float barShare;
+  bool red;
+  int ticks;  // heard so far on the device whose player is to act
+};
+
+TEST_F(Countdown, Clock_EmptiesOnBothDevicesTurnsRedAndTicksForThePlayerToAct) {
+  // A, the host, is to act: its own bar runs on both devices, under its side's stone.
+  const ClockCase cases[] = {
+      {0, "60", 1, false, 0},
+      {30, "30", 0.5f, false, 0},
+      {49.5, "11", 11.f / 60, false, 0},
+      {50.5, "10", 10.f / 60, true, 0},
+      {55.5, "5", 5.f / 60, true, 1},
+      {59.5, "1", 1.f / 60, true, 5},
+  };
+  auto ticks = [&](const std::string& device) {
+    const auto& played = D(device).audio.played;
+    return int(std::count(played.begin(), played.end(), "tick"));
+  };
+  double waited = 0;
+  for (const auto& c : cases) {
+    Wait(c.waited - waited);
+    waited = c.waited;
+    for (const char* device : {"A", "B"}) {
+      std::string where = std::string(device) + " after " + std::to_string(c.waited) + " s";
+      const std::string acting =
+          device == std::string("A") ? "Canvas2/MeBlockImage" : "Canvas2/OpponentBlockImage";
+      const std::string waiting =
+          device == std::string("A") ? "Canvas2/OpponentBlockImage" : "Canvas2/MeBlockImage";
+      platform::Node& bar = Node(device, acting + "/CountdownBar");
+      EXPECT_EQ(Text(device, "RemainedSecondText"), c.seconds) << where;
+      EXPECT_TRUE(bar.activeSelf) << where;
+      EXPECT_FALSE(Node(device, waiting + "/CountdownBar").activeSelf) << where;
+      EXPECT_NEAR(bar.rect->sizeDelta.x, 150 * c.barShare, 1e-3) << where;
+      bool red = bar.picture->color.g < 0.5f;
+      EXPECT_EQ(red, c.red) << where;
+      EXPECT_EQ(Node(device, "RemainedSecondText").text->color.g < 0.5f, c.red) << where;
+    }
+    EXPECT_EQ(ticks("A"), c.ticks) << c.waited;
+    EXPECT_EQ(ticks("B"), 0) << "the other player's time does not tick here";
+  }
 }
 
 struct TimeoutCase {

@@ -143,7 +143,8 @@ class Online : public ::testing::Test {
     return Play(a).game.meTurn ? a : b;
   }
 
-  // One action by touch on the device whose player is to act: "tap P" or "drag P Q".
+  // One action by touch on the device whose player is to act: "tap P", "drag P Q" or
+  // "taps P Q" (the stone on P tapped, then its target).
   void Act(const std::string& a, const std::string& b, const std::string& action) {
     std::istringstream in(action);
     std::string verb;
@@ -154,6 +155,9 @@ class Online : public ::testing::Test {
     auto pixel = [&](int p) { return D(device).ScreenPointOfWorld(s.PointPosition(p)); };
     if (verb == "tap") {
       TapAt(device, pixel(from));
+    } else if (verb == "taps") {
+      TapAt(device, pixel(from));
+      TapAt(device, pixel(to));
     } else {
       D(device).app().PointerDown(pixel(from));
       Frame();

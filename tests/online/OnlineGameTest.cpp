@@ -26,8 +26,8 @@ TEST_F(OnlineGame, HostBegins_HostHasColourOneAndItsCountdownTheOtherWaits) {
   EXPECT_FALSE(Play("B").game.meTurn);
   EXPECT_EQ(Text("A", "InstructionText"), "Place stone");
   EXPECT_EQ(Text("A", "RemainedSecondText"), "60");
-  EXPECT_EQ(Text("B", "RemainedSecondText"), "");
-  EXPECT_EQ(Text("B", "InstructionText"), "Let's play!") << "the layout's until a hand-over";
+  EXPECT_EQ(Text("B", "RemainedSecondText"), "60") << "both see the time of whoever acts";
+  EXPECT_EQ(Text("B", "InstructionText"), "Wait for opponent") << "whose turn, from the start";
 }
 
 TEST_F(OnlineGame, OtherBegins_OtherHasColourOneAndTheHostWaits) {
@@ -37,6 +37,7 @@ TEST_F(OnlineGame, OtherBegins_OtherHasColourOneAndTheHostWaits) {
   EXPECT_FALSE(Play("A").game.meTurn);
   EXPECT_TRUE(Play("B").game.meTurn);
   EXPECT_EQ(Text("A", "InstructionText"), "Wait for opponent");
+  EXPECT_EQ(Text("B", "InstructionText"), "Place stone");
   EXPECT_EQ(Text("B", "RemainedSecondText"), "60");
 }
 
@@ -58,6 +59,7 @@ struct WholeGameCase {
   bool friendLobby;
   const char* winKey;
   const char* loseKey;
+  bool movesByTaps = false;  // each drag played as a tap on the stone and one on its target
   friend void PrintTo(const WholeGameCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -76,7 +78,8 @@ TEST_P(WholeGame, PlayedByTouch_EndsOnBothWithMirroredRecords) {
   ASSERT_EQ(Screen("B"), "PlayScene");
   std::string winner = Play("A").game.meBlockColor == 1 ? "A" : "B";
   std::string loser = winner == "A" ? "B" : "A";
-  for (const std::string& action : DemoGame()) {
+  for (std::string action : DemoGame()) {
+    if (c.movesByTaps && action.rfind("drag ", 0) == 0) action.replace(0, 4, "taps");
     Act("A", "B", action);
     ASSERT_EQ(Board("A"), Board("B")) << "after " << action;
   }
@@ -180,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WholeGameCase{"HostBegins", 1, false, "OnlineAnyoneWinCount", "OnlineAnyoneLoseCount"},
         WholeGameCase{"OtherBegins", 2, false, "OnlineAnyoneWinCount", "OnlineAnyoneLoseCount"},
-        WholeGameCase{"FriendRoom", 1, true, "OnlineFriendWinCount", "OnlineFriendLoseCount"}),
+        WholeGameCase{"FriendRoom", 1, true, "OnlineFriendWinCount", "OnlineFriendLoseCount"},
+        WholeGameCase{"MovesByTaps", 1, false, "OnlineAnyoneWinCount", "OnlineAnyoneLoseCount",
+                      true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

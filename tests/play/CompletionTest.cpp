@@ -99,6 +99,86 @@ TEST_F(Completion, BlockadeOfFourStonesWinsAfterHalfASecond) {
   EXPECT_TRUE(ResultShown());
 }
 
+struct EndCase {
+  const char* name;
+  int mode;
+  std::string board;
+  SidePosition me, opponent;
+  bool meTurn;
+  int lastPoint;            // where the last action ended
+  std::vector<int> marked;  // the stones marked with what ended the game
+  const char* mark;
+  const char* counts;  // the header's two win counts, at once
+};
+
+TEST_F(Completion, EndShowsTheResultInTheHeaderAtOnceAndMarksWhatEndedIt) {
+  const EndCase cases[] = {
+      {"reduction",
+       kOffline1vs1,
+       BoardOf({0, 1, 2}, {7, 15, 17}),
+       {1, 2, 0, 9},
+       {2, 2, 0, 9},
+       true,
+       2,
+       {0, 1, 2},
+       "stone_mill",
+       "1 0"},
+      {"reduction by Red",
+       kOffline1vs1,
+       BoardOf({7, 15, 17}, {0, 1, 2}),
+       {1, 2, 0, 9},
+       {2, 2, 0, 9},
+       false,
+       2,
+       {0, 1, 2},
+       "stone_mill",
+       "0 1"},
+      {"blockade",
+       kOffline1vs1,
+       BoardOf({1, 9, 14, 22}, {0, 2, 21, 23}),
+       {1, 2, 0, 9},
+       {2, 2, 0, 9},
+       true,
+       22,
+       {0, 2, 21, 23},
+       "stone_blocked",
+       "1 0"},
+      {"computer's reduction",
+       kOffline1vsAI,
+       BoardOf({7, 15, 17}, {0, 1, 2}),
+       {1, 2, 0, 9},
+       {2, 2, 0, 9},
+       false,
+       2,
+       {0, 1, 2},
+       "stone_mill",
+       "0 1"},
+  };
+  for (const auto& c : cases) {
+    Open(c.mode, {1});
+    Position(c.board, c.me, c.opponent, c.meTurn);
+    s().CheckCompletion(c.lastPoint);
+    device().Frame();
+    ASSERT_FALSE(ResultShown()) << c.name << ": the board is seen first";
+    EXPECT_EQ(Text("MeWinCountText") + " " + Text("OpponentWinCountText"), c.counts) << c.name;
+    EXPECT_FALSE(app().Find("TurnSignImage")->activeSelf) << c.name << ": nobody is to act";
+    std::vector<int> marked;
+    for (int k = 0; k < 24; ++k) {
+      const BlockHandler* stone = s().bdhList[k]->bh;
+      const platform::Node* mark = stone ? stone->node().Child("EndMark") : nullptr;
+      if (!mark || !mark->activeSelf) continue;
+      marked.push_back(k);
+      EXPECT_EQ(mark->picture->name, c.mark) << c.name << " on " << k;
+    }
+    EXPECT_EQ(marked, c.marked) << c.name;
+    EXPECT_EQ(BoardText(s()), c.board) << c.name << ": a win by reduction removes nothing";
+    device().Wait(1.6);
+    ASSERT_TRUE(ResultShown()) << c.name;
+    EXPECT_EQ(Text("MeWinCountText") + " " + Text("OpponentWinCountText"), c.counts)
+        << c.name << ": the card counts the same result once";
+  }
+}
+
 struct StuckCase {
   const char* name;
   int mode;

@@ -70,6 +70,25 @@ TEST_F(Feedback, HeldStoneLiftsAndMarksWhereItMayGo) {
   }
 }
 
+TEST_F(Feedback, TappedStoneStaysLiftedWithItsMarksUntilPutDown) {
+  Open(kOffline1vs1, {1});
+  Position(BoardOf({4, 0}, {5}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
+  s().EnableOrDisableEqualColorBlockColliders(1, true);
+  Tap(4);
+  device().Frame();
+  EXPECT_TRUE(FeedbackAt(4).lifted());
+  EXPECT_EQ(MarkedPoints(), (std::vector<int>{1, 3, 7}));
+  Tap(0);  // another stone of the mover's is picked instead
+  device().Frame();
+  EXPECT_FALSE(FeedbackAt(4).lifted());
+  EXPECT_TRUE(FeedbackAt(0).lifted());
+  EXPECT_EQ(MarkedPoints(), (std::vector<int>{1, 9}));
+  Tap(0);
+  device().Frame();
+  EXPECT_FALSE(FeedbackAt(0).lifted());
+  EXPECT_TRUE(MarkedPoints().empty());
+}
+
 TEST_F(Feedback, NothingLiftsOrIsMarkedWhenTheTouchMeansNothing) {
   // Red's stone during Blue's turn, and Blue's own during Blue's removal.
   Open(kOffline1vs1, {1});

@@ -58,6 +58,32 @@ TEST_F(Input, RemovalRespectsMillsUntilEveryStoneStandsInOne) {
   EXPECT_EQ(s().BlockColorAt(4), 0);
 }
 
+TEST_F(Input, RefusedRemovalShowsItsToastJustAboveTheStone) {
+  // Red's mills 0-1-2 (bottom row) and 21-22-23 (top row), touched at either end of the board.
+  struct Case {
+    int point, width, height;
+  };
+  const Case cases[] = {{0, 1080, 2400}, {23, 1080, 2400}, {21, 540, 1200}, {2, 1536, 2048}};
+  for (const auto& c : cases) {
+    Open(kOffline1vs1, {1}, c.width, c.height);
+    Position(BoardOf({9, 10, 11}, {0, 1, 2, 21, 22, 23}), {1, 1, 1, 3}, {2, 1, 0, 6}, true);
+    s().EnableOrDisableEqualColorBlockColliders(2, true);
+    Tap(c.point);
+    platform::Node& area = *app().Find("Canvas3/ToastArea");
+    ASSERT_TRUE(area.activeSelf);
+    platform::Rect toast = app().view().UiScreenRect(area);
+    platform::Vec2 stone = PixelOf(s().PointPosition(c.point));
+    float spacing = s().boardDistance * app().view().PixelsPerWorldUnit();
+    std::string where = std::to_string(c.point) + " at " + std::to_string(c.width);
+    EXPECT_LT(toast.y + toast.h, stone.y) << where << ": the toast is above the stone";
+    EXPECT_LT(stone.y - (toast.y + toast.h), spacing) << where << ": and close to it";
+    EXPECT_GE(toast.x, 0) << where;
+    EXPECT_LE(toast.x + toast.w, c.width) << where;
+    device().Wait(2.1);
+    EXPECT_FALSE(area.activeSelf) << where << ": gone once faded";
+  }
+}
+
 TEST_F(Input, RedRemovesByTapInTwoPlayerMode) {
   Open(kOffline1vs1, {2});
   Position(BoardOf({6, 10}, {0, 1, 2}), {1, 1, 0, 2}, {2, 1, 1, 3}, false);
@@ -130,15 +156,13 @@ TEST_F(Input, ARefusedMoveVibratesUnlessTheSoundIsSwitchedOff) {
   }
 }
 
-TEST_F(Input, MoveDragWithoutANeighbourOrATapSlidesBack) {
+TEST_F(Input, MoveDragWithoutANeighbourSlidesBack) {
   Open(kOffline1vs1, {1});
   Position(BoardOf({0, 20, 21, 22}, {5, 10, 13, 16}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
   s().EnableOrDisableEqualColorBlockColliders(1, true);
   DragBy(0, -0.8f, 0);  // nothing left of 0
   Settle();
-  Tap(0);  // a tap without a drag
-  Settle();
-  EXPECT_EQ(Errors(), 2);
+  EXPECT_EQ(Errors(), 1);
   EXPECT_EQ(Board(), BoardOf({0, 20, 21, 22}, {5, 10, 13, 16}));
   EXPECT_TRUE(s().game.meTurn);
 }
@@ -158,6 +182,71 @@ TEST_F(Input, ADragTheSystemCancelsSlidesBackWithoutAMove) {
   DragBy(4, 0, 0.9f);
   Settle();
   EXPECT_EQ(s().BlockColorAt(7), 1);
+}
+
+struct TapMoveCase {
+  int step;
+  std::vector<int> taps;  // points, kOffBoard for the background
+  std::string board;      // after the taps
+  int errors;
+};
+
+constexpr int kOffBoard = -1;
+
+TEST_F(Input, TapPicksAStoneAndATapOnWhereItMayGoMovesIt) {
+  // Blue on 4, 20, 21, 22 against Red on 5, 10, 13, 16.
+  const std::string start = BoardOf({4, 20, 21, 22}, {5, 10, 13, 16});
+  const TapMoveCase cases[] = {
+      {2, {4, 7}, BoardOf({7, 20, 21, 22}, {5, 10, 13, 16}), 0},
+      {2, {4}, start, 0},                // picked, waiting: a tap alone moves nothing
+      {2, {4, 4, 7}, start, 0},          // the same stone again puts it down
+      {2, {4, kOffBoard, 7}, start, 0},  // so does a tap beside the board
+      {2, {4, 5, 7}, start, 0},          // and one on the other side's stone
+      {2, {4, 8, 7}, start, 1},          // a point it may not reach: refused and put down
+      {2, {4, 20, 19}, BoardOf({4, 19, 21, 22}, {5, 10, 13, 16}), 0},  // another stone instead
+      {2, {4, 20, 7}, start, 1},  // ... which cannot reach where the first could
+      {3, {4, 17}, BoardOf({17, 20, 21, 22}, {5, 10, 13, 16}), 0},  // hopping anywhere empty
+      {3, {4, 4, 17}, start, 0},
+  };
+  for (const auto& c : cases) {
+    Open(kOffline1vs1, {1});
+    Position(start, {1, c.step, 0, 9}, {2, 2, 0, 9}, true);
+    s().EnableOrDisableEqualColorBlockColliders(1, true);
+    std::string taps;
+    for (int point : c.taps) {
+      taps += std::to_string(point) + " ";
+      if (point == kOffBoard) {
+        // Between the outer corner and the middle square, clear of every point.
+        platform::Vec3 a = s().PointPosition(0), b = s().PointPosition(4);
+        device().Tap(PixelOf({(a.x + b.x) / 2, (a.y + b.y) / 2, a.z}));
+      } else {
+        Tap(point);
+      }
+    }
+    Settle();
+    EXPECT_EQ(Board(), c.board) << "step " << c.step << ", taps " << taps;
+    EXPECT_EQ(Errors(), c.errors) << "taps " << taps;
+    EXPECT_EQ(s().game.meTurn, c.board == start) << "taps " << taps;
+    for (int k = 0; k < 24; ++k) {
+      if (BlockHandler* stone = s().bdhList[k]->bh) {
+        ExpectNear(stone->node().localPosition, s().PointPosition(k, 500));
+      }
+    }
+  }
+}
+
+TEST_F(Input, PickedStoneIsForgottenWhenTheTurnPasses) {
+  // In the two-player game Blue picks 4 and then moves 20 by a drag; Red's turn starts clean.
+  Open(kOffline1vs1, {1});
+  Position(BoardOf({4, 20, 21, 22}, {5, 10, 13, 16}), {1, 2, 0, 9}, {2, 2, 0, 9}, true);
+  s().EnableOrDisableEqualColorBlockColliders(1, true);
+  Tap(4);
+  DragBy(20, -1, 0);
+  Settle();
+  EXPECT_EQ(s().BlockColorAt(19), 1);
+  EXPECT_EQ(s().PickedStone(), nullptr);
+  Tap(7);
+  EXPECT_EQ(s().BlockColorAt(7), 0);
 }
 
 TEST_F(Input, HopDropsOnTheNearestEmptyPoint) {

@@ -52,6 +52,13 @@ TEST_F(Moves, MoveKeepsTheStoneObjectAndAppendsOneToken) {
   platform::Vec3 target = s().PointPosition(1);
   EXPECT_EQ(stone->node().localPosition, (platform::Vec3{target.x, target.y, 500}));
   EXPECT_EQ(s().spotTf->localPosition, (platform::Vec3{target.x, target.y, 490}));
+  // Both ends of the move stay marked until the next placement.
+  platform::Vec3 from = s().PointPosition(0);
+  EXPECT_TRUE(s().spotFromTf->activeSelf);
+  EXPECT_EQ(s().spotFromTf->localPosition, (platform::Vec3{from.x, from.y, 490}));
+  Position("1.......................", {1, 1, 0, 1}, {2, 1, 0, 0}, true);
+  s().ClickBoard(5);
+  EXPECT_FALSE(s().spotFromTf->activeSelf) << "a placement has one end";
 }
 
 TEST_F(Moves, RemovalKeepsCountsAndClearsOnlyTheRemoversStep) {

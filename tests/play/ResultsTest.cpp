@@ -92,6 +92,35 @@ TEST_F(Results, CardShowsTheWinningColourAndBothCountsAfterTheGame) {
   }
 }
 
+TEST_F(Results, TwoPlayerCardNamesTheWinningColourUnderItsTitle) {
+  const std::pair<bool, const char*> cases[] = {{true, "Blue"}, {false, "Red"}};
+  for (const auto& [blueWins, name] : cases) {
+    Open(kOffline1vs1, {1});
+    s().game.meTurn = blueWins;
+    s().ShowWinResult();
+    EXPECT_TRUE(app().Find("Canvas3/ResultPanel/WinnerName")->activeSelf);
+    EXPECT_EQ(Text("Canvas3/ResultPanel/WinnerName"), name);
+  }
+  Open(kOffline1vsAI, {1});
+  s().game.meTurn = true;
+  s().ShowWinResult();
+  EXPECT_FALSE(app().Find("Canvas3/ResultPanel/WinnerName")->activeSelf) << "the win is yours";
+}
+
+TEST_F(Results, HoldingTheCardShowsTheBoardBehindIt) {
+  Open(kOffline1vs1, {1});
+  s().game.meTurn = true;
+  s().ShowWinResult();
+  platform::Vec2 ribbon = device().ScreenPointOf(*app().Find("Canvas3/ResultPanel/ResultBanner"));
+  app().PointerDown(ribbon);
+  device().Frame();
+  EXPECT_LT(s().resultPanel->opacity, 0.5f);
+  app().PointerUp(ribbon);
+  device().Frame();
+  EXPECT_EQ(s().resultPanel->opacity, 1);
+  EXPECT_TRUE(ResultShown());
+}
+
 TEST_F(Results, EffectIsDrawnInFrontOfTheCard) {
   for (bool win : {true, false}) {
     Open(kOffline1vsAI, {1});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -24,6 +25,19 @@ constexpr float kSlack = 1;
 constexpr float kSmallestFit = 0.8f;
 // The share of a text's letter pixels that must reach the contrast it needs.
 constexpr double kReadableShare = 0.9;
+// The board's pieces and marks, each of which must stand out from what it is drawn over.
+const std::set<std::string> kMarks{"stone_blue",   "stone_red",     "point",
+                                   "point_target", "spot",          "spot_from",
+                                   "stone_mill",   "stone_blocked", "stone_takeable"};
+// A mark reads when, along most lines out from its middle, a band this wide reaches 3:1.
+constexpr double kMarkContrast = 3.0;
+constexpr int kMarkBandPixels = 2;
+constexpr int kMarkRays = 36;
+constexpr double kMarkReadableShare = 0.6;
+// Smaller pictures are miniatures, read as a whole rather than by their outline.
+constexpr float kSmallestMarkPixels = 24;
+// A mark later covered on most of its pixels is not seen, so not judged.
+constexpr double kCoveredShare = 0.5;
 // How far from the middle of each round picture its disc reaches, as a share of half its size.
 const std::map<std::string, float> kRoundPictures{
     {"badge", 0.92f}, {"stone_blue", 0.89f}, {"stone_red", 0.89f}};
@@ -117,6 +131,75 @@ std::vector<Color> Region(SDL_Surface* surface, const Rect& box) {
   }
   return out;
 }
+
+// A box of the frame, clipped to the surface, and its pixels row by row.
+struct Patch {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::vector<Color> pixels;
+
+  Patch(SDL_Surface* surface, const Rect& box)
+      : x0(std::max(0, int(std::floor(box.x)))),
+        y0(std::max(0, int(std::floor(box.y)))),
+        x1(std::min(surface->w, int(std::ceil(box.x + box.w)))),
+        y1(std::min(surface->h, int(std::ceil(box.y + box.h)))),
+        pixels(Region(surface, box)) {}
+  bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+  Color At(int x, int y) const { return pixels[std::size_t((y - y0) * (x1 - x0) + (x - x0))]; }
+};
+
+// The share of lines out from a mark's middle along which a band of it stands out from what
+// was there before it was drawn.
+double MarkReadableShare(const Patch& before, const Patch& after, const Rect& area) {
+  if (after.pixels.empty()) return 1;
+  const float cx = area.x + area.w / 2, cy = area.y + area.h / 2;
+  const float reach = std::min(area.w, area.h) / 2;
+  int readable = 0;
+  for (int ray = 0; ray < kMarkRays; ++ray) {
+    const float angle = 6.2831853f * float(ray) / kMarkRays;
+    int run = 0, best = 0, lastX = -1, lastY = -1;
+    for (float r = 0; r < reach; r += 0.5f) {
+      int x = int(cx + r * std::cos(angle)), y = int(cy + r * std::sin(angle));
+      if ((x == lastX && y == lastY) || !after.Holds(x, y)) continue;
+      lastX = x;
+      lastY = y;
+      bool stands = ContrastRatio(after.At(x, y), before.At(x, y)) >= kMarkContrast;
+      run = stands ? run + 1 : 0;
+      best = std::max(best, run);
+    }
+    if (best >= kMarkBandPixels) ++readable;
+  }
+  return double(readable) / kMarkRays;
+}
+
+bool Differ(const Color& a, const Color& b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.06f;
+}
+
+// Of the pixels the mark changed, most show something else in the finished frame.
+bool MostlyCovered(const Patch& before, const Patch& drawn, const Patch& shown) {
+  std::size_t marked = 0, changed = 0;
+  for (std::size_t i = 0; i < drawn.pixels.size() && i < shown.pixels.size(); ++i) {
+    if (!Differ(before.pixels[i], drawn.pixels[i])) continue;
+    ++marked;
+    if (Differ(drawn.pixels[i], shown.pixels[i])) ++changed;
+  }
+  return double(changed) > kCoveredShare * double(marked);
+}
+
+// The interface shows pieces too (the sides' stones, the miniatures); only the board's are judged.
+bool OfUi(const DrawCommand& c, const std::vector<Element>& elements) {
+  return std::any_of(elements.begin(), elements.end(), [&](const Element& e) {
+    return DrawsPicture(*e.node) && e.node->picture->name == c.picture && Inside(c.area, e.rect) &&
+           Inside(e.rect, c.area);
+  });
+}
+
+struct MarkLook {
+  std::string picture;
+  Rect area;
+  Patch before, drawn;
+  double share;
+};
 
 Color Over(Color top, Color under) {
   auto mix = [&](float t, float u) { return u + top.a * (t - u); };
@@ -280,8 +363,26 @@ std::vector<std::string> ScreenCheck::Look(const platform::App& app) {
   platform::sdl::Renderer& drawing = *frame_.drawing;
   drawing.Clear(app.background());
   std::size_t nextText = 0;
+  Findings found;
+  const Rect screen{0, 0, float(width_), float(height_)};
+  std::vector<MarkLook> marks;  // the marks that do not stand out, if they are seen
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
+    if (c.kind == DrawCommand::Kind::kPicture && kMarks.count(c.picture) && !OfUi(c, elements) &&
+        Inside(c.area, screen) && c.color.a >= 1 &&
+        std::min(c.area.w, c.area.h) >= kSmallestMarkPixels) {
+      SDL_RenderFlush(frame_.renderer);
+      Patch before(frame_.surface, c.area);
+      drawing.DrawOne(c);
+      SDL_RenderFlush(frame_.renderer);
+      Patch drawn(frame_.surface, c.area);
+      double share = MarkReadableShare(before, drawn, c.area);
+      if (share < kMarkReadableShare) {
+        marks.push_back({c.picture, c.area, std::move(before), std::move(drawn), share});
+      }
+      for (PlacedText& t : texts) t.covered = t.covered || Overlap(t.box, c.area);
+      continue;
+    }
     if (c.kind == DrawCommand::Kind::kPicture) {
       for (PlacedText& t : texts) t.covered = t.covered || Overlap(t.box, c.area);
     } else if (c.kind == DrawCommand::Kind::kText) {
@@ -293,9 +394,16 @@ std::vector<std::string> ScreenCheck::Look(const platform::App& app) {
     }
     drawing.DrawOne(c);
   }
+  SDL_RenderFlush(frame_.renderer);
+  for (const MarkLook& m : marks) {
+    if (MostlyCovered(m.before, m.drawn, Patch(frame_.surface, m.area))) continue;
+    std::ostringstream out;
+    out << m.picture << " " << Describe(m.area) << " stands out at 3:1 on only "
+        << std::lround(m.share * 100) << "% of its outline";
+    found.Add(out.str());
+  }
   drawing.EndFrame();
 
-  Findings found;
   CheckOnScreen(elements, width_, height_, found);
   for (const PlacedText& t : texts) {
     const DrawCommand& c = commands[t.command];

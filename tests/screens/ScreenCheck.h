@@ -5,7 +5,9 @@
 //   does not fit the round picture it sits on, or crosses the edge of a picture;
 // - a text, button or picture partly off the screen;
 // - two texts or buttons on top of each other;
-// - a text that does not stand out from what is drawn behind it (4.5:1, large text 3:1).
+// - a text that does not stand out from what is drawn behind it (4.5:1, large text 3:1);
+// - a stone, point or board mark without an outline that stands out from what it is drawn over
+//   (3:1).
 // Overlaps with a subtree the layout marks "stacks" (a panel, a card, a marker over the screen)
 // are intended, and a text covered by something drawn after it is not read.
 #include <SDL.h>

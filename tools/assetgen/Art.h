@@ -34,11 +34,15 @@ Canvas board();
 Canvas point();
 Canvas stone(Color base);
 Canvas spot();
+Canvas spotFrom();
 // Touch feedback: a point a held stone may go to, a stone that may be taken, a lifted stone's
 // shadow.
 Canvas pointTarget();
 Canvas stoneTakeable();
 Canvas stoneShadow();
+// What ended the game: the closing mill's stones, the blocked side's stones.
+Canvas stoneMill();
+Canvas stoneBlocked();
 Canvas turnSign();
 Canvas countdownMask();
 Canvas title();

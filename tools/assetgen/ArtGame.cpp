@@ -1,6 +1,7 @@
 // The board, its points, the stones and the markers drawn over them.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 #include <utility>
 
@@ -166,12 +167,28 @@ Canvas stone(Color base) {
 
 Canvas spot() {
   Canvas c(256, 256);
-  const Sdf ring = outline(circle(128, 128, 108), 5);
-  c.fill(grow(ring, 3), withAlpha(kGold, 0.7f), 6);
-  c.fill(grow(ring, 1.2f), hex(0x4a2c00, 0.45f), 1);
+  // A gold ring on a broad dark edge: the edge stands out from the light wood and the stones,
+  // the gold from the edge.
+  const Sdf ring = outline(circle(128, 128, 106), 5);
+  c.fill(grow(ring, 12), withAlpha(kGold, 0.35f), 6);
+  c.fill(grow(ring, 8), hex(0x2a1800, 0.92f), 1);
   c.fill(ring, linear(128, 16, 128, 240,
                       {{0, kGoldLight}, {0.45f, kGold}, {0.55f, kGoldDeep}, {1, kGoldLight}}));
-  c.fill(intersect(ring, circle(128, 128, 108)), hex(0xffffff, 0.35f), 0.8f);
+  c.fill(intersect(ring, circle(128, 128, 106)), hex(0xffffff, 0.35f), 0.8f);
+  return c;
+}
+
+Canvas spotFrom() {
+  Canvas c(256, 256);
+  // The point the last move left: the gold ring of the spot broken into dashes, so the two
+  // ends of one move read as where it came from and where it went.
+  const float pi = std::numbers::pi_v<float>;
+  Sdf dashes = arc(128, 128, 104, 5, 0, pi / 8);
+  for (int k = 1; k < 8; ++k) {
+    dashes = unite(dashes, arc(128, 128, 104, 5, k * pi / 4, k * pi / 4 + pi / 8));
+  }
+  c.fill(grow(dashes, 8), hex(0x2a1800, 0.92f), 1);
+  c.fill(dashes, linear(128, 16, 128, 240, {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDeep}}));
   return c;
 }
 
@@ -188,12 +205,37 @@ Canvas pointTarget() {
 
 Canvas stoneTakeable() {
   Canvas c(256, 256);
-  // A white ring with a dark edge around a stone that may be taken: seen on either colour and
-  // on the wood around it.
-  const Sdf ring = outline(circle(128, 128, 116), 6);
-  c.fill(grow(ring, 5), hex(0xffffff, 0.35f), 6);
-  c.fill(grow(ring, 2), hex(0x1a0d05, 0.8f), 1);
-  c.fill(ring, hex(0xffffff, 0.95f));
+  // A broad dark band carrying a white line around a stone that may be taken: the band stands
+  // out from the light wood and from either stone's colour, the line from the band.
+  const Sdf band = outline(circle(128, 128, 112), 10);
+  c.fill(grow(band, 3), hex(0x000000, 0.3f), 4);
+  c.fill(band, hex(0x1a0d05, 0.96f), 1);
+  c.fill(outline(circle(128, 128, 112), 3.2f), hex(0xffffff, 0.95f), 0.8f);
+  return c;
+}
+
+Canvas stoneMill() {
+  Canvas c(256, 256);
+  // The mill that won the game: a broad gold ring on a dark edge, brighter than any other mark.
+  const Sdf ring = outline(circle(128, 128, 108), 8);
+  c.fill(grow(ring, 9), hex(0x2a1800, 0.92f), 1);
+  c.fill(ring, linear(128, 8, 128, 248, {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDeep}}));
+  c.fill(outline(circle(128, 128, 108), 2), hex(0xffffff, 0.6f), 0.8f);
+  return c;
+}
+
+Canvas stoneBlocked() {
+  Canvas c(256, 256);
+  // A stone left without a move: a dark band with four bars reaching in, like a cage.
+  const float d = 0.7071f;
+  Sdf cage = outline(circle(128, 128, 112), 8);
+  for (auto [sx, sy] : {std::pair{1.f, 1.f}, {-1.f, 1.f}, {1.f, -1.f}, {-1.f, -1.f}}) {
+    cage = unite(cage, segment(128 + sx * d * 84, 128 + sy * d * 84, 128 + sx * d * 118,
+                               128 + sy * d * 118, 7));
+  }
+  c.fill(grow(cage, 3), hex(0x000000, 0.35f), 3);
+  c.fill(cage, hex(0x1c1f26, 0.96f), 1);
+  c.fill(outline(circle(128, 128, 112), 2.5f), hex(0xff8a7a, 0.95f), 0.8f);
   return c;
 }
 

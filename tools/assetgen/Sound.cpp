@@ -238,6 +238,21 @@ Buffer clickSound() {
   return out;
 }
 
+Buffer tickSound() {
+  // A dry woodblock tick for the last seconds of a turn: short, so five in a row stay apart.
+  Buffer out = silence(0.07f);
+  addNote(out, Note{.start = 0,
+                    .freq = 1250,
+                    .amplitude = 1,
+                    .attack = 0.0005f,
+                    .length = 0.07f,
+                    .release = 0.001f,
+                    .decay = 0.018f,
+                    .partials = {{1, 1, 0}, {2.76f, 0.35f, 0.008f}}});
+  finish(out, 0.7f, 0.01f);
+  return out;
+}
+
 Buffer lobbySound() {
   Buffer out = silence(0.8f);
   // Cmaj9 pad swelling in, each voice detuned against a twin for width.
@@ -282,6 +297,7 @@ bool writeAllSounds(const std::filesystem::path& dir) {
       {"place", placeSound}, {"remove", removeSound},   {"mill", millSound},
       {"error", errorSound}, {"confirm", confirmSound}, {"win", winSound},
       {"lose", loseSound},   {"click", clickSound},     {"lobby", lobbySound},
+      {"tick", tickSound},
   };
   bool ok = true;
   for (const Entry& e : entries) {

@@ -40,6 +40,7 @@ void BlockHandler::OnPointerDown(const platform::PointerEvent&) {
   if (side.removeStep == 0 || s.BlockColorAt(blockIndex) == side.color) return;
   // The only opposing stone refused is one protected by its mill.
   if (!IsLegalRemoval(s.game.board, side, blockIndex)) {
+    s.PlaceToastNear(node().localPosition);
     s.ShowToast("Impossible");
     Vibrate(app(), kRefusedVibrationMs);
     if (auto* feedback = node().Get<StoneFeedback>()) feedback->Shake();
@@ -54,6 +55,7 @@ void BlockHandler::OnPointerDown(const platform::PointerEvent&) {
 
 void BlockHandler::OnBeginDrag(const platform::PointerEvent& e) {
   isDrag = true;
+  sceneManager->PutDownStone();  // a drag makes its own move
   pointsGab = startPosition - ScreenToWorld(e.pressPosition);
 }
 
@@ -78,14 +80,12 @@ void BlockHandler::OnPointerUp(const platform::PointerEvent&) {
   std::optional<SideRules> acting = s.SideActingHere();
   if (!acting) return;
   const SideRules side = *acting;
-  if (side.removeStep != 0 || s.BlockColorAt(blockIndex) != side.color) return;
-  if (side.step == 2) {
-    if (!isDrag) {
-      AnimateReturnPosition();
-      return;
-    }
+  if (side.removeStep != 0 || s.BlockColorAt(blockIndex) != side.color || side.step < 2) return;
+  if (!isDrag) {
+    s.TapStone(blockIndex);
+  } else if (side.step == 2) {
     TryStep(side);
-  } else if (side.step == 3) {
+  } else {
     TryHop(side);
   }
 }
@@ -110,10 +110,6 @@ void BlockHandler::TryStep(const SideRules& side) {
 void BlockHandler::TryHop(const SideRules& side) {
   int drop = NearestDropPoint(side);
   if (drop == blockIndex) {
-    if (!isDrag) {
-      AnimateReturnPosition();
-      return;
-    }
     TryStep(side);
     return;
   }

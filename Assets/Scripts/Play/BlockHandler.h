@@ -1,7 +1,8 @@
 #pragma once
 // A stone on the board. A press may remove it (when the side to act has a removal due), and a
 // drag of one's own stone moves it to a neighbouring point or, while hopping, to the empty point
-// nearest to where it is dropped. Illegal drags slide the stone back with the error sound.
+// nearest to where it is dropped. Illegal drags slide the stone back with the error sound. A tap
+// on one's own stone without a drag picks it up for a tap on where it goes.
 #include "Computer/BoardQuestions.h"
 #include "Rules/Legality.h"
 #include "platform/Behaviour.h"

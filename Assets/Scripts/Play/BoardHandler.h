@@ -1,6 +1,7 @@
 #pragma once
 // One of the 24 board points: it knows its index and the stone on it, and turns a tap on the
-// point into a placement when the side to act may place there.
+// point into a placement when the side to act may place there, or into the move of a stone that
+// a tap has picked up.
 #include "Computer/BoardQuestions.h"
 #include "platform/Behaviour.h"
 

@@ -28,8 +28,8 @@ void PlaySceneManager::RunAiTurn() {
     return;
   }
   // Down to three stones that cannot step before hopping began: the human wins.
-  playPanelImg->touchTarget = true;
-  app().scheduler().Invoke(*this, "ShowWinResult", kBlockedComputerDelay);
+  MarkBlockedStones(game.opponentBlockColor);
+  FinishGame(true, kBlockedComputerDelay);
 }
 
 }  // namespace morris

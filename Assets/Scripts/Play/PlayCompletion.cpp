@@ -5,6 +5,7 @@
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/PlaySceneManager.h"
+#include "Play/StoneFeedback.h"
 #include "platform/App.h"
 
 namespace morris {
@@ -13,6 +14,9 @@ namespace {
 
 constexpr float kAiTurnWait = 1.0f;
 constexpr float kAiRemovalWait = 2.0f;
+// What ended the game, marked on its stones.
+const std::string kMillMark = "stone_mill";
+const std::string kBlockedMark = "stone_blocked";
 
 }  // namespace
 
@@ -53,6 +57,34 @@ void PlaySceneManager::ShowMill(const GameEvent& mill) {
   AnimateThreeBlockCompletion(bdhList[mill.line[1]]->bh->node());
 }
 
+void PlaySceneManager::MarkEnd(const std::vector<GameEvent>& events) {
+  using Kind = GameEvent::Kind;
+  bool byMill = false;
+  for (const GameEvent& event : events) {
+    if (event.kind != Kind::kMillClosed) continue;
+    MarkClosingMill(event);
+    byMill = true;
+  }
+  if (byMill) return;
+  // The game ends after its winner's action: the other side is left without one.
+  MarkBlockedStones(events.back().me ? game.opponentBlockColor : game.meBlockColor);
+}
+
+void PlaySceneManager::MarkClosingMill(const GameEvent& mill) {
+  // The mill's own mark says where the last move went.
+  spotTf->activeSelf = false;
+  for (int k : {mill.point, mill.line[0], mill.line[1]}) {
+    if (auto* feedback = bdhList[k]->bh->node().Get<StoneFeedback>()) feedback->MarkEnd(kMillMark);
+  }
+}
+
+void PlaySceneManager::MarkBlockedStones(byte pBc) {
+  for (BoardHandler* point : bdhList) {
+    if (!point->bh || point->bh->blockColor != pBc) continue;
+    if (auto* feedback = point->bh->node().Get<StoneFeedback>()) feedback->MarkEnd(kBlockedMark);
+  }
+}
+
 void PlaySceneManager::AnimateThreeBlockCompletion(platform::Node& pTf) {
   using platform::Ease;
   using platform::TweenProperty;
@@ -87,9 +119,13 @@ void PlaySceneManager::ShowRemovalDue() {
 }
 
 void PlaySceneManager::ShowGameEnd(const GameEvent& end) {
+  FinishGame(Mode() == kOffline1vs1 || end.me, end.delaySeconds);
+}
+
+void PlaySceneManager::FinishGame(bool win, float delaySeconds) {
   playPanelImg->touchTarget = true;
-  bool win = Mode() == kOffline1vs1 || end.me;
-  app().scheduler().Invoke(*this, win ? "ShowWinResult" : "ShowLoseResult", end.delaySeconds);
+  DecideResult(win);
+  app().scheduler().Invoke(*this, win ? "ShowWinResult" : "ShowLoseResult", delaySeconds);
 }
 
 void PlaySceneManager::ShowTurnPassedToOpponent() {

@@ -1,7 +1,8 @@
-// The online turn countdowns: the *me* countdown shows the seconds and, when it runs out, plays
-// a random legal action for this device's player; the opponent countdown only shrinks the mask,
-// since the other device times its own player. Offline games run none; the display only marks
-// whose turn it is.
+// The online turn countdowns: the *me* countdown, when it runs out, plays a random legal action
+// for this device's player; the opponent countdown only keeps the time, since the other device
+// times its own player. Both show the seconds and a bar that empties, red in the last seconds,
+// and the last few of this device's player's tick. Offline games run none; the display only
+// marks whose turn it is.
 #include <algorithm>
 
 #include "Play/BlockHandler.h"
@@ -21,13 +22,30 @@ constexpr float kMaskShrinkPerSecond = 5;
 constexpr double kTickSeconds = 1;
 const char* const kMeCountdown = "DoMeCountdown";
 const char* const kOpponentCountdown = "DoOpponentCountdown";
+constexpr int kHurrySeconds = 10;   // the clock turns red
+constexpr int kTickingSeconds = 5;  // and ticks for the player whose time it is
+constexpr float kBarWidth = 150;
+const platform::Color kClockColor{1, 1, 1, 1};
+const platform::Color kBarColor{1, 0.8f, 0.3f, 1};
+const platform::Color kHurryColor{1, 0.36f, 0.3f, 1};
 
 }  // namespace
 
-void PlaySceneManager::ResetCountdown(bool showSeconds) {
+void PlaySceneManager::ResetCountdown(bool running) {
   remainedSecond = kTurnSeconds;
   remainedSecondMaskImageRtf->rect->sizeDelta = {kMaskSide, kMaskSide};
-  remainedSecondText->text->content = showSeconds ? std::to_string(remainedSecond) : "";
+  ShowCountdownClock(running);
+}
+
+void PlaySceneManager::ShowCountdownClock(bool running) {
+  remainedSecondText->text->content = running ? std::to_string(remainedSecond) : "";
+  bool hurry = remainedSecond <= kHurrySeconds;
+  remainedSecondText->text->color = hurry ? kHurryColor : kClockColor;
+  for (platform::Node* bar : {meCountdownBar, opponentCountdownBar}) {
+    bar->activeSelf = running && (bar == meCountdownBar) == game.meTurn;
+    bar->rect->sizeDelta.x = kBarWidth * float(remainedSecond) / kTurnSeconds;
+    bar->picture->color = hurry ? kHurryColor : kBarColor;
+  }
 }
 
 void PlaySceneManager::StartCountdown(bool me) {
@@ -52,7 +70,7 @@ void PlaySceneManager::ShowMeCountdown() {
 }
 
 void PlaySceneManager::HideMeCountdown() {
-  ResetCountdown(false);
+  ResetCountdown(true);
   StopCountdowns();
   StartCountdown(false);
 }
@@ -77,13 +95,15 @@ void PlaySceneManager::DoMeCountdown() {
     return;
   }
   ShrinkCountdownMask();
-  remainedSecondText->text->content = std::to_string(remainedSecond);
+  ShowCountdownClock(true);
+  if (remainedSecond > 0 && remainedSecond <= kTickingSeconds) PlayOneShot(tickAc);
   StartCountdown(true);
 }
 
 void PlaySceneManager::DoOpponentCountdown() {
   if (remainedSecond <= 0) return;
   ShrinkCountdownMask();
+  ShowCountdownClock(true);
   StartCountdown(false);
 }
 

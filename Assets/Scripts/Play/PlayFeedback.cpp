@@ -28,6 +28,12 @@ void PlaySceneManager::ShowTouchFeedback() {
     if (stone && stone->isPress) inputs.held = stone;
   }
   inputs.dragging = inputs.held && inputs.held->isDrag;
+  // A picked stone stays held until a finger presses another; a pick that no longer holds (the
+  // stone moved, the turn passed) is forgotten here, so a later turn never inherits it.
+  const BlockHandler* picked = PickedStone();
+  if (!picked) PutDownStone();
+  if (!inputs.held) inputs.held = picked;
+  inputs.picked = inputs.held && inputs.held == picked;
   if (shownFeedback_ == inputs) return;
   shownFeedback_ = inputs;
 
@@ -37,7 +43,8 @@ void PlaySceneManager::ShowTouchFeedback() {
   bool lifting = side && held && side->removeStep == 0 && side->step >= 2 &&
                  BlockColorAt(held->blockIndex) == side->color;
   std::vector<int> targets;
-  if (lifting && inputs.dragging) targets = LegalTargets(game.board, *side, held->blockIndex);
+  if (lifting && (inputs.dragging || inputs.picked))
+    targets = LegalTargets(game.board, *side, held->blockIndex);
   std::vector<int> takeable;
   if (side && side->removeStep != 0) takeable = LegalRemovals(game.board, *side);
   for (int k = 0; k < int(bdhList.size()); ++k) {

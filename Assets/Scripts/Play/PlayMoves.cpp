@@ -56,6 +56,7 @@ void PlaySceneManager::Play(const AppliedAction& applied) {
   if (applied.events.empty()) return;
   game = applied.game;
   for (const GameEvent& event : applied.events) ShowEvent(event);
+  if (applied.events.back().kind == GameEvent::Kind::kGameEnded) MarkEnd(applied.events);
 }
 
 void PlaySceneManager::ShowPlaced(int point) {
@@ -64,6 +65,7 @@ void PlaySceneManager::ShowPlaced(int point) {
   BlockHandler& stone = CreateStone(byte(point), game.board.ColorAt(point));
   if (auto* feedback = stone.node().Get<StoneFeedback>()) feedback->Drop();
   spotTf->localPosition = PointPosition(point, kMarkerDepth);
+  spotFromTf->activeSelf = false;
 }
 
 BlockHandler& PlaySceneManager::CreateStone(byte pBi, byte pBc) {
@@ -89,6 +91,8 @@ void PlaySceneManager::ShowMoved(int from, int to) {
   spotTf->localPosition = AtDepth(stone->node().localPosition, kMarkerDepth);
   app().tweens().Move(*spotTf, PointPosition(to, kMarkerDepth), kMoveSeconds,
                       platform::Ease::kOutExpo);
+  spotFromTf->activeSelf = true;
+  spotFromTf->localPosition = PointPosition(from, kMarkerDepth);
 }
 
 void PlaySceneManager::ShowRemoved(int point) {

@@ -31,9 +31,15 @@ void PlaySceneManager::RegisterRemoteCalls() {
   };
   remoteCalls_["SetBlockColor"] =
       setUp("colour", [this](const RemoteCall& call) { SetBlockColor(PointArg(call, 0)); });
-  remoteCalls_["MakeMeTurn"] = setUp("turn", [this](const RemoteCall&) { MakeMeTurn(); });
-  remoteCalls_["MakeOpponentTurn"] =
-      setUp("turn", [this](const RemoteCall&) { MakeOpponentTurn(); });
+  // The host's own first instruction, said here too: whose turn the game begins with.
+  remoteCalls_["MakeMeTurn"] = setUp("turn", [this](const RemoteCall&) {
+    MakeMeTurn();
+    SetInstruction("Place stone");
+  });
+  remoteCalls_["MakeOpponentTurn"] = setUp("turn", [this](const RemoteCall&) {
+    MakeOpponentTurn();
+    SetInstruction("Wait for opponent");
+  });
   remoteCalls_["ShowMeCountdown"] =
       setUp("countdown", [this](const RemoteCall&) { ShowMeCountdown(); });
   remoteCalls_["HideMeCountdown"] =

@@ -1,9 +1,12 @@
 // The end of a game and what follows: the result panel and counters, the rematch, the leave
 // confirmation, the way back to the title, and the toast line.
+#include <algorithm>
+
 #include "Gui/AdManager.h"
 #include "Gui/AudioManager.h"
 #include "Gui/InformationManager.h"
 #include "Play/PlaySceneManager.h"
+#include "Play/SideDisplay.h"
 #include "Play/WinCounters.h"
 #include "platform/App.h"
 
@@ -45,23 +48,41 @@ void PlaySceneManager::ShowResult(bool win) {
   PlayOneShot(win ? winAc : loseAc);
   // In front of the card, over its ribbon, where the player looks.
   app().InstantiateIn(*resultPanel, win ? winEffect : loseEffect).localRotation = {0, 180, 0};
-  IncreaseResultCounter(win);
+  DecideResult(win);
   FillResultCard(win);
+}
+
+void PlaySceneManager::DecideResult(bool win) {
+  if (resultDecided_) return;
+  resultDecided_ = true;
+  game.Stop();
+  IncreaseResultCounter(win);
+  ShowStoredWinCounts();
+  if (IsOnline()) SetWinCountText(*opponentWinCountText, OpponentWins(win));
+  // Nobody is to act any more: the turn sign and the countdown go, the winner's name is lit.
+  bool meWon = win && (Mode() != kOffline1vs1 || game.meTurn);
+  ShowSideToAct(meWon, *remainedSecondMaskImageRtf, *turnSignImageRtf, *meText, *opponentText);
+  turnSignImageRtf->activeSelf = false;
+  remainedSecondMaskImageRtf->activeSelf = false;
+  remainedSecondText->activeSelf = false;
+}
+
+int PlaySceneManager::OpponentWins(bool win) const {
+  ShownCounterKeys keys = ShownCounters(Mode());
+  // Online the other device raises its own player's count as it shows its win.
+  return keys.opponent.empty() ? opponentWinCount + (win ? 0 : 1)
+                               : app().prefs().GetInt(keys.opponent);
 }
 
 void PlaySceneManager::FillResultCard(bool win) {
   ShownCounterKeys keys = ShownCounters(Mode());
   ResultSide me{meText->text->content, StonePicture(game.meBlockColor),
                 app().prefs().GetInt(keys.me)};
-  // Online the other device raises its own player's count as it shows its win.
-  int opponentWins = keys.opponent.empty() ? opponentWinCount + (win ? 0 : 1)
-                                           : app().prefs().GetInt(keys.opponent);
   ResultSide opponent{opponentText->text->content, StonePicture(game.opponentBlockColor),
-                      opponentWins};
+                      OpponentWins(win)};
   // Both colours share one device: the card says which of them won.
-  std::string winner = Mode() == kOffline1vs1 && win
-                           ? StonePicture(game.meTurn ? game.meBlockColor : game.opponentBlockColor)
-                           : "";
+  ResultSide winner;
+  if (Mode() == kOffline1vs1 && win) winner = game.meTurn ? me : opponent;
   resultCard.Show(winner, me, opponent);
 }
 
@@ -130,6 +151,7 @@ void PlaySceneManager::ShowToast(const std::string& pSt) {
     ResetToastText();
   }
   toastText->text->content = pSt;
+  toastText->parent()->activeSelf = true;
   app().tweens().Play(*toastText,
                       {{TweenProperty::kAnchoredY, 2, {0, 20, 0}, platform::Ease::kInQuint}});
   app().tweens().Play(*toastText,
@@ -137,7 +159,23 @@ void PlaySceneManager::ShowToast(const std::string& pSt) {
                       [this] { ResetToastText(); });
 }
 
+void PlaySceneManager::PlaceToastNear(platform::Vec3 world) {
+  platform::Node& area = *toastText->parent();
+  const platform::View& view = app().view();
+  const float unitsPerPixel = 1 / view.PixelsPerCanvasUnit();
+  const platform::Vec2 pixel = view.WorldToScreen(world);
+  const float stoneRadius = boardDistance * 0.5f * view.PixelsPerWorldUnit() * unitsPerPixel;
+  const platform::Vec2 size = area.rect->sizeDelta;
+  // Just above the stone, kept whole on the screen.
+  const float halfRoom = std::max(0.0f, view.CanvasWidth() / 2 - size.x / 2);
+  const float x = std::clamp((pixel.x - view.width / 2) * unitsPerPixel, -halfRoom, halfRoom);
+  const float y = std::min((view.height - pixel.y) * unitsPerPixel + stoneRadius + size.y / 2,
+                           platform::kCanvasHeight - size.y);
+  area.rect->anchoredPosition = {x, y, 0};
+}
+
 void PlaySceneManager::ResetToastText() {
+  toastText->parent()->activeSelf = false;
   toastText->text->content = "";
   toastText->rect->anchoredPosition = {0, 0, 0};
   toastText->text->color = kToastColor;

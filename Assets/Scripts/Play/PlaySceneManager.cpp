@@ -48,6 +48,7 @@ void PlaySceneManager::Configure(const platform::Settings& settings) {
   confirmPanelAc = settings.String("confirmPanelAc");
   winAc = settings.String("winAc");
   loseAc = settings.String("loseAc");
+  tickAc = settings.String("tickAc");
 }
 
 byte PlaySceneManager::BlockColorAt(int pBi) const { return game.board.ColorAt(pBi); }

@@ -106,6 +106,8 @@ class PlaySceneManager : public platform::Behaviour,
   void ReceiveRematch();
   void ReloadPlayScene();
   void ShowToast(const std::string& pSt);
+  // Moves the toast to just above the world point a touch refused, where the player looks.
+  void PlaceToastNear(platform::Vec3 world);
   void ResetToastText();
 
   // Instruction line.
@@ -123,6 +125,16 @@ class PlaySceneManager : public platform::Behaviour,
 
   // Sends an action to both devices online, or applies it here offline.
   void Act(const std::string& method, const platform::CallArgs& args);
+
+  // Moving by taps: the stone picked up by a tap, while it is still the mover's to move.
+  BlockHandler* PickedStone() const;
+  void PickStone(int point);
+  void PutDownStone() { pickedPoint_.reset(); }
+  // A tap on one's own stone without a drag: picks it, or puts it down if it was picked.
+  void TapStone(int point);
+  // A tap on a point while a stone is picked: moves it there if it may go, else puts it down.
+  // False when nothing was picked.
+  bool MovePickedStoneTo(int point);
 
   // --- Board (fields named as the rules refer to them) ---
   int horizontalBoardCount = 7;
@@ -157,9 +169,13 @@ class PlaySceneManager : public platform::Behaviour,
   platform::Node* againBtn = nullptr;
   platform::Node* confirmPanel = nullptr;
   platform::Node* spotTf = nullptr;
+  platform::Node* spotFromTf = nullptr;  // where the last move came from
   platform::Node* remainedSecondMaskImageRtf = nullptr;
   platform::Node* turnSignImageRtf = nullptr;
   platform::Node* remainedSecondText = nullptr;
+  // Under each side's stone: the share of the turn left while its countdown runs.
+  platform::Node* meCountdownBar = nullptr;
+  platform::Node* opponentCountdownBar = nullptr;
   platform::Node* instrText = nullptr;
   platform::Node* toastText = nullptr;
   platform::Node* playPanelImg = nullptr;
@@ -178,6 +194,7 @@ class PlaySceneManager : public platform::Behaviour,
   std::string removedStoneTemplate;   // the picture a removed stone leaves, shrinking away
   std::string winBanner, loseBanner;  // the result panel's ribbon
   std::string clickBoardAc, removeBlockAc, threeBlockAc, errorAc, confirmPanelAc, winAc, loseAc;
+  std::string tickAc;  // each of the last seconds of this device's player's turn
 
  private:
   void RegisterCalls();
@@ -199,10 +216,12 @@ class PlaySceneManager : public platform::Behaviour,
   void EndLinkNotice();
 
   // The countdowns' steps.
-  void ResetCountdown(bool showSeconds);
+  void ResetCountdown(bool running);
   void StartCountdown(bool me);
   void StopCountdowns();
   void ShrinkCountdownMask();
+  // The clock of whoever is to act: its seconds, its bar, its colour near the end.
+  void ShowCountdownClock(bool running);
   void PutBackPressedStones();
   int Pick(const std::vector<int>& candidates);
   void FindElements();
@@ -226,6 +245,16 @@ class PlaySceneManager : public platform::Behaviour,
   void ShowGameEnd(const GameEvent& end);
   void ShowTurnPassedToOpponent();
   void ShowTurnPassedToMe();
+  void FinishGame(bool win, float delaySeconds);
+  // The result is known: counted once, shown in the header at once, and what ended the game
+  // marked on the board.
+  void DecideResult(bool win);
+  int OpponentWins(bool win) const;
+  // What ended the game, on the board: the mills the last action closed, else every stone of
+  // the side left without an action.
+  void MarkEnd(const std::vector<GameEvent>& events);
+  void MarkClosingMill(const GameEvent& mill);
+  void MarkBlockedStones(byte pBc);
 
   // The computer's turn.
   void RunAiTurn();
@@ -249,6 +278,7 @@ class PlaySceneManager : public platform::Behaviour,
     std::optional<SideRules> side;
     const BlockHandler* held = nullptr;
     bool dragging = false;
+    bool picked = false;
     std::array<const BlockHandler*, kPointCount> stones{};
 
     bool operator==(const FeedbackInputs&) const = default;
@@ -263,6 +293,8 @@ class PlaySceneManager : public platform::Behaviour,
   GameKeeper keeper_;
   // This device has sent its action for the turn and waits for its own copy to come back.
   bool actionSent_ = false;
+  std::optional<int> pickedPoint_;
+  bool resultDecided_ = false;
 };
 
 }  // namespace morris

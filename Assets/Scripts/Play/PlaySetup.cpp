@@ -22,6 +22,7 @@ void PlaySceneManager::Start() {
   InitIndexs();
   InitDiagonalIndexs();
   spotTf->localScale = {boardDistance / 500, boardDistance / 500, 1};
+  spotFromTf->localScale = spotTf->localScale;
   game.seating = {Mode() == kOffline1vs1, IsOnline()};
   StartByMode();
 }
@@ -37,6 +38,7 @@ void PlaySceneManager::FindElements() {
   againBtn = &a.Require("AgainButton");
   confirmPanel = &a.Require("ConfirmPanel");
   spotTf = &a.Require("SpotSprite");
+  spotFromTf = &a.Require("SpotFromSprite");
   remainedSecondMaskImageRtf = &a.Require("RemainedSecondMaskImage");
   turnSignImageRtf = &a.Require("TurnSignImage");
   remainedSecondText = &a.Require("RemainedSecondText");
@@ -51,6 +53,8 @@ void PlaySceneManager::FindElements() {
   opponentWinCountText = &a.Require("OpponentWinCountText");
   meBlockImage = &a.Require("MeBlockImage");
   opponentBlockImage = &a.Require("OpponentBlockImage");
+  meCountdownBar = &a.RequireBelow(*meBlockImage, "CountdownBar");
+  opponentCountdownBar = &a.RequireBelow(*opponentBlockImage, "CountdownBar");
   for (const std::string* name : {&blockTemplate, &boardTemplate, &removeEffect, &winEffect,
                                   &loseEffect, &removedStoneTemplate}) {
     a.RequireTemplate(*name);

@@ -16,6 +16,7 @@ void ShowPicture(platform::Node& image, const std::string& picture) {
 void ResultCard::Find(const platform::App& app, platform::Node& card) {
   winnerLeft_ = &app.RequireBelow(card, "WinnerStoneLeft");
   winnerRight_ = &app.RequireBelow(card, "WinnerStoneRight");
+  winnerName_ = &app.RequireBelow(card, "WinnerName");
   meStone_ = &app.RequireBelow(card, "MeScoreStone");
   meName_ = &app.RequireBelow(card, "MeScoreName");
   score_ = &app.RequireBelow(card, "ScoreText");
@@ -23,10 +24,12 @@ void ResultCard::Find(const platform::App& app, platform::Node& card) {
   opponentStone_ = &app.RequireBelow(card, "OpponentScoreStone");
 }
 
-void ResultCard::Show(const std::string& winnerStone, const ResultSide& me,
+void ResultCard::Show(const ResultSide& winner, const ResultSide& me,
                       const ResultSide& opponent) const {
-  ShowPicture(*winnerLeft_, winnerStone);
-  ShowPicture(*winnerRight_, winnerStone);
+  ShowPicture(*winnerLeft_, winner.stone);
+  ShowPicture(*winnerRight_, winner.stone);
+  winnerName_->activeSelf = !winner.stone.empty();
+  winnerName_->text->content = winner.stone.empty() ? "" : winner.name;
   ShowPicture(*meStone_, me.stone);
   ShowPicture(*opponentStone_, opponent.stone);
   meName_->text->content = me.name;

@@ -1,7 +1,7 @@
 #pragma once
 // What the result card shows beside its fixed "You Win!" or "You Lose!": in the two-player game
-// the winning colour's stone at both ends of the ribbon, and both sides as the play screen names
-// them, with their stones and their win counts after this game.
+// the winning colour's stone at both ends of the ribbon and its name under it, and both sides as
+// the play screen names them, with their stones and their win counts after this game.
 #include <string>
 
 namespace platform {
@@ -21,12 +21,13 @@ class ResultCard {
  public:
   // Finds the card's elements when the screen opens: a missing one is a layout error then.
   void Find(const platform::App& app, platform::Node& card);
-  // An empty `winnerStone` shows no winner: the result is the player's own.
-  void Show(const std::string& winnerStone, const ResultSide& me, const ResultSide& opponent) const;
+  // A winner without a stone shows none: the result is the player's own.
+  void Show(const ResultSide& winner, const ResultSide& me, const ResultSide& opponent) const;
 
  private:
   platform::Node* winnerLeft_ = nullptr;
   platform::Node* winnerRight_ = nullptr;
+  platform::Node* winnerName_ = nullptr;
   platform::Node* meStone_ = nullptr;
   platform::Node* meName_ = nullptr;
   platform::Node* score_ = nullptr;

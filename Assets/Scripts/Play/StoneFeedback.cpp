@@ -43,6 +43,13 @@ void StoneFeedback::SetTakeable(bool takeable) {
   ShowChild("Takeable", takeable);
 }
 
+void StoneFeedback::MarkEnd(const std::string& picture) {
+  platform::Node* mark = node().Child("EndMark");
+  if (!mark) return;
+  mark->activeSelf = true;
+  mark->picture->name = picture;
+}
+
 void StoneFeedback::Drop() {
   drop_ = 0;
   ShowPicture();

@@ -1,7 +1,10 @@
 #pragma once
 // How a stone answers a touch, on its picture only (its position, scale and hit area stay the
 // rules'): lifted a little larger over a shadow while held, a short drop as it is placed, a shake
-// when it may not be taken, a ring while it may be, and a shrink as it goes.
+// when it may not be taken, a ring while it may be, a shrink as it goes, and at the end of the
+// game what ended it.
+#include <string>
+
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 
@@ -15,6 +18,8 @@ class StoneFeedback : public platform::Behaviour {
 
   void SetLifted(bool lifted);
   void SetTakeable(bool takeable);
+  // Shows, to the end of the game, the mark of what ended it: the closing mill, a blocked stone.
+  void MarkEnd(const std::string& picture);
   void Drop();
   void Shake();
   // Shrinks the picture away, then destroys the node.
