@@ -45,6 +45,8 @@ class AdService {
   virtual void ShowBanner(AdHandle banner) = 0;
   virtual void HideBanner(AdHandle banner) = 0;
   virtual void DestroyBanner(AdHandle banner) = 0;
+  // Its advertisement has arrived (it shows whenever the banner is shown).
+  virtual bool BannerLoaded(AdHandle banner) const = 0;
 
   // Answers kInterstitialLoaded with the new advertisement, or kInterstitialFailedToLoad.
   virtual void LoadInterstitial(const std::string& unitId) = 0;

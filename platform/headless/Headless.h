@@ -65,11 +65,13 @@ class ScriptedRandom : public Random {
 
 class RecordingSystem : public System {
  public:
+  LocalTime Now() const override { return now; }
   void KeepAwake(bool on) override { keptAwake = on; }
   void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   void Quit() override { quitRequested = true; }
   std::string PackageId() const override { return "com.morrisstudio.ninemensmorris"; }
+  LocalTime now{2026, 12, 29, 19, 40};
   bool keptAwake = false;
   std::vector<int> vibrations;
   bool quitRequested = false;

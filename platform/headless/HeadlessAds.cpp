@@ -69,6 +69,11 @@ std::optional<AdEvent> HeadlessAds::Receive() {
   return event;
 }
 
+bool HeadlessAds::BannerLoaded(AdHandle banner) const {
+  auto it = banners.find(banner);
+  return it != banners.end() && it->second.loaded;
+}
+
 bool HeadlessAds::BannerShown(BannerPosition position) const {
   for (const auto& [handle, banner] : banners) {
     if (banner.position == position && banner.loaded && banner.shown) return true;

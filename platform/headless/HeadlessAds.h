@@ -23,6 +23,7 @@ class HeadlessAds : public AdService {
   void ShowBanner(AdHandle banner) override { Set(banner, true); }
   void HideBanner(AdHandle banner) override { Set(banner, false); }
   void DestroyBanner(AdHandle banner) override { banners.erase(banner); }
+  bool BannerLoaded(AdHandle banner) const override;
   void LoadInterstitial(const std::string& unitId) override;
   bool CanShowInterstitial(AdHandle ad) const override { return ready_.count(ad) > 0; }
   void ShowInterstitial(AdHandle ad) override;

@@ -132,6 +132,11 @@ std::optional<double> SimulatedAds::NextDue() const {
   return std::max(0.0, loads_.front().due - now_);
 }
 
+bool SimulatedAds::BannerLoaded(AdHandle banner) const {
+  auto it = banners_.find(banner);
+  return it != banners_.end() && it->second.loaded;
+}
+
 bool SimulatedAds::BannerVisible(BannerPosition position) const {
   for (const auto& [handle, banner] : banners_) {
     if (banner.position == position && banner.loaded && banner.shown) return true;

@@ -33,6 +33,7 @@ class SimulatedAds : public AdService, public ScreenOverlay {
   void ShowBanner(AdHandle banner) override { Show(banner, true); }
   void HideBanner(AdHandle banner) override { Show(banner, false); }
   void DestroyBanner(AdHandle banner) override;
+  bool BannerLoaded(AdHandle banner) const override;
   void LoadInterstitial(const std::string& unitId) override;
   bool CanShowInterstitial(AdHandle ad) const override;
   void ShowInterstitial(AdHandle ad) override;

@@ -158,6 +158,37 @@ TEST_F(Ads, BannerTable_EveryMomentShowsTheRightBanner) {
   EXPECT_TRUE(Bottom() && !Centre()) << "the record screen touches nothing";
 }
 
+TEST_F(Ads, Confirmations_AreOnePanelWhenTheCentreAdvertisementDidNotLoad) {
+  // The quit confirmation on the title and the leave confirmation in a game.
+  for (bool failLoads : {false, true}) {
+    for (const char* screen : {"AppNameScene", "PlayScene"}) {
+      GuiDevice device;
+      device.device.ads.failLoads = failLoads;
+      device.OpenTitle();
+      if (screen == std::string("PlayScene")) device.Click("Canvas2/Modes/TwoPlayersButton");
+      ASSERT_EQ(device.screen(), screen);
+      device.device.Back();
+      auto rect = [&](const char* part) {
+        return device.app().view().UiScreenRect(
+            device.Node(std::string("Canvas3/ConfirmPanel/Card/") + part));
+      };
+      std::string where = std::string(screen) + (failLoads ? " without" : " with") + " the ad";
+      auto card = device.app().view().UiScreenRect(device.Node("Canvas3/ConfirmPanel/Card"));
+      platform::Rect top = rect("TopPlate");
+      EXPECT_EQ(device.Shown("Canvas3/ConfirmPanel/Card/BottomPlate"), !failLoads) << where;
+      if (failLoads) {
+        EXPECT_NEAR(top.y, card.y, 1) << where << ": one plate over the whole card";
+        EXPECT_NEAR(top.h, card.h, 1) << where;
+        platform::Rect yes = rect("YesButton");
+        EXPECT_LE(yes.y + yes.h, top.y + top.h) << where << ": the buttons stay on it";
+      } else {
+        platform::Rect bottom = rect("BottomPlate");
+        EXPECT_GT(bottom.y - (top.y + top.h), 0) << where << ": room for the advertisement";
+      }
+    }
+  }
+}
+
 struct ExitCase {
   const char* name;
   bool failLoads;

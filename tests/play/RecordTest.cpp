@@ -1,4 +1,5 @@
 #include "Play/GameRecord.h"
+#include "Play/RecordInfo.h"
 #include "PlayFixture.h"
 
 namespace morris {
@@ -57,6 +58,60 @@ TEST_F(Records, ASeventhPlacementIsStoredInSlotOneAndTheOthersShift) {
   EXPECT_EQ(Slot(1), record);
   EXPECT_EQ(Slot(2), "m-p-1");
   EXPECT_EQ(Slot(16), "m-p-15");
+  EXPECT_EQ(app().prefs().GetString("RecordInfo1"), "- 2 2026-12-29 19:40") << "left unfinished";
+}
+
+TEST_F(Records, AFinishedGameStoresItsWinnerModeAndTimeBesideItsRecord) {
+  // A mill against three stones ends the game: Blue's, then Red's, then the computer's.
+  struct Case {
+    int mode;
+    bool meCloses;
+    const char* info;
+  };
+  const Case cases[] = {{kOffline1vs1, true, "m 2 2026-12-29 07:05"},
+                        {kOffline1vs1, false, "o 2 2026-12-29 07:05"},
+                        {kOffline1vsAI, false, "o 1 2026-12-29 07:05"}};
+  for (const auto& c : cases) {
+    Open(c.mode, {1});
+    device().system.now = {2026, 12, 29, 7, 5};
+    const std::string board =
+        c.meCloses ? BoardOf({0, 1, 2}, {7, 15, 17}) : BoardOf({7, 15, 17}, {0, 1, 2});
+    Position(board, {1, 2, 0, 9}, {2, 2, 0, 9}, c.meCloses);
+    s().game.sRecord = "m-p-0";
+    s().CheckCompletion(2);
+    device().Wait(2);
+    ASSERT_TRUE(ResultShown()) << c.info;
+    Leave();
+    EXPECT_EQ(app().prefs().GetString("RecordInfo1"), c.info);
+  }
+}
+
+TEST(RecordSlots, EachRecordsInformationMovesWithIt) {
+  platform::headless::MemoryPrefs prefs;
+  PushRecordIntoSlots(prefs, "a", "m 1 2026-01-02 03:04");
+  PushRecordIntoSlots(prefs, "b");
+  EXPECT_EQ(prefs.GetString("RecordInfo1"), "");
+  EXPECT_EQ(prefs.GetString("RecordInfo2"), "m 1 2026-01-02 03:04");
+  for (int n = 0; n < 14; ++n) PushRecordIntoSlots(prefs, std::to_string(n));
+  EXPECT_EQ(prefs.GetString("Record16"), "a");
+  EXPECT_EQ(prefs.GetString("RecordInfo16"), "m 1 2026-01-02 03:04");
+  PushRecordIntoSlots(prefs, "c");
+  EXPECT_FALSE(prefs.HasKey("RecordInfo17"));
+}
+
+TEST(RecordInfoText, ReadsWhatItWritesAndNothingElse) {
+  RecordInfo info{'o', 4, {2027, 1, 9, 23, 59}};
+  std::optional<RecordInfo> back = ReadRecordInfo(WriteRecordInfo(info));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(WriteRecordInfo(*back), "o 4 2027-01-09 23:59");
+  const char* const malformed[] = {"",
+                                   "x 1 2026-12-29 19:40",
+                                   "m 5 2026-12-29 19:40",
+                                   "m 1 2026-13-29 19:40",
+                                   "m 1 2026-12-29 24:00",
+                                   "m 1 2026-12-29 19:40 and more",
+                                   "m 1 2026-12-29"};
+  for (const char* text : malformed) EXPECT_FALSE(ReadRecordInfo(text)) << text;
 }
 
 TEST(RecordSlots, PushShiftsEverySlotAndDropsTheOldest) {

@@ -114,6 +114,35 @@ TEST(RecordScene, Entries_ShowTheFinalPositionMovesAndWhoBegan) {
   }
 }
 
+struct InfoCase {
+  std::string record, info;
+  std::string caption, detail, played;  // played "" when the line is hidden
+};
+
+TEST(RecordScene, Entries_SayWhoWonTheModeAndWhenBesideTheMiniature) {
+  const InfoCase cases[] = {
+      {"m-p-3,o-p-5", "m 1 2026-12-29 19:40", "You won", "vs Computer", "29 Dec 19:40"},
+      {"m-p-3,o-p-5", "o 3 2027-01-02 08:05", "You lost", "Online", "2 Jan 08:05"},
+      {"t1-p-4", "m 2 2026-12-29 19:40", "Blue won", "Two players", "29 Dec 19:40"},
+      {"t2-p-4", "o 2 2026-12-29 19:40", "Red won", "Two players", "29 Dec 19:40"},
+      {"m-p-3", "- 4 2026-12-29 19:40", "Unfinished", "With a friend", "29 Dec 19:40"},
+      // Stored before entries said more, or damaged: what the record itself tells.
+      {"m-p-3,o-p-5", "", "2 moves", "You began", ""},
+      {"m-p-3,o-p-5", "m 9 2026-12-29 19:40", "2 moves", "You began", ""},
+  };
+  for (const auto& c : cases) {
+    RecordScreen screen;
+    screen.device.prefs.SetString("RecordInfo1", c.info);
+    screen.Open({{1, c.record}});
+    platform::Node& entry = *screen.app().Find("RecordButton1");
+    std::string where = c.record + " / " + c.info;
+    EXPECT_EQ(entry.Child("Caption")->text->content, c.caption) << where;
+    EXPECT_EQ(entry.Child("Detail")->text->content, c.detail) << where;
+    const platform::Node& played = *entry.Child("Played");
+    EXPECT_EQ(played.activeSelf ? played.text->content : "", c.played) << where;
+  }
+}
+
 TEST(RecordScene, EntryMiniature_PutsEachStoneOverItsPointOfTheBoardPicture) {
   RecordScreen screen;
   screen.Open({{1, "m-p-0,o-p-23,m-p-16"}});

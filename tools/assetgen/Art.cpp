@@ -15,8 +15,8 @@ bool writeAllArt(const std::filesystem::path& dir) {
   const Entry entries[] = {
       {"board", board},
       {"point", point},
-      {"stone_blue", [] { return stone(palette::kBlue); }},
-      {"stone_red", [] { return stone(palette::kRed); }},
+      {"stone_blue", [] { return stone(palette::kBlue, false); }},
+      {"stone_red", [] { return stone(palette::kRed, true); }},
       {"spot", spot},
       {"spot_from", spotFrom},
       {"point_target", pointTarget},

@@ -32,7 +32,8 @@ inline const Color kSlate = hex(0x6a82a3);
 // Game pieces.
 Canvas board();
 Canvas point();
-Canvas stone(Color base);
+// `ringed`: the mark that tells one side's stones from the other's without their colour.
+Canvas stone(Color base, bool ringed);
 Canvas spot();
 Canvas spotFrom();
 // Touch feedback: a point a held stone may go to, a stone that may be taken, a lifted stone's

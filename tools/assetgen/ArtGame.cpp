@@ -159,9 +159,15 @@ void drawStone(Canvas& c, float cx, float cy, float r, Color base) {
          2.5f * s);
 }
 
-Canvas stone(Color base) {
+Canvas stone(Color base, bool ringed) {
   Canvas c(256, 256);
   drawStone(c, 128, 128, 114, base);
+  if (ringed) {
+    // One side's stones carry a pale ring in the dish, so the sides differ by more than colour.
+    const Sdf ring = outline(circle(128, 128, 50), 9);
+    c.fill(grow(ring, 3), withAlpha(darken(base, 0.6f), 0.55f), 2);
+    c.fill(ring, hex(0xfff4ea, 0.92f), 1);
+  }
   return c;
 }
 

@@ -118,6 +118,12 @@ void Canvas::draw(const Canvas& other, int ox, int oy, float opacity) {
   }
 }
 
+Color Canvas::at(int x, int y) const {
+  const float* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  if (p[3] <= 0) return {0, 0, 0, 0};
+  return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
+}
+
 bool Canvas::savePng(const std::filesystem::path& file) const {
   std::vector<std::uint8_t> bytes(pixels_.size());
   for (size_t i = 0; i < pixels_.size(); i += 4) {

@@ -51,6 +51,8 @@ class Canvas {
   void draw(const Canvas& other, int x, int y, float opacity = 1.0f);
 
   bool savePng(const std::filesystem::path& file) const;
+  // The straight-alpha colour of a pixel, for tests.
+  Color at(int x, int y) const;
 
  private:
   void blend(int index, Color c, float coverage);

@@ -105,6 +105,8 @@ void AdManager::ShowBannersFor(bool confirmPanelOpen) {
   }
 }
 
+bool AdManager::RecBannerLoaded() const { return recBanner && app().ads().BannerLoaded(recBanner); }
+
 void AdManager::ShowInterstitial() {
   if (interstitialAd && app().ads().CanShowInterstitial(interstitialAd)) {
     app().ads().ShowInterstitial(interstitialAd);

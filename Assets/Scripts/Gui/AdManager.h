@@ -26,6 +26,8 @@ class AdManager : public platform::Behaviour {
   void HideRecBanner();
   // A confirmation panel trades the bottom banner for the centre one while it is open.
   void ShowBannersFor(bool confirmPanelOpen);
+  // The centre rectangle has an advertisement to show in a confirmation's card.
+  bool RecBannerLoaded() const;
   void ShowInterstitial();
   void HandleOnInterstitialClosed();
   void HandleOnInterstitialFailed(const std::string& error);

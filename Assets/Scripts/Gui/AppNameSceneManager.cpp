@@ -2,6 +2,7 @@
 
 #include "Gui/AdManager.h"
 #include "Gui/AudioManager.h"
+#include "Gui/ConfirmCard.h"
 #include "platform/App.h"
 #include "platform/Settings.h"
 
@@ -45,6 +46,7 @@ void AppNameSceneManager::ToggleConfirmPanel() {
   if (opening) app().audio().Play(confirmPanelAudioClip);
   adManager->ShowBannersFor(opening);
   if (opening) {
+    FitConfirmCard(app(), app().RequireBelow(*confirmPanel, "Card"), adManager->RecBannerLoaded());
     app().tweens().FadeIn(*confirmPanel);
   } else {
     confirmPanel->activeSelf = false;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "Play/RecordInfo.h"
 #include "platform/Prefs.h"
 
 namespace morris {
@@ -51,14 +52,16 @@ std::string RecordCheck(const std::string& record) {
   return digits;
 }
 
-void PushRecordIntoSlots(platform::Prefs& prefs, const std::string& record) {
+void PushRecordIntoSlots(platform::Prefs& prefs, const std::string& record,
+                         const std::string& info) {
   std::vector<std::pair<std::string, std::string>> slots;
   for (int n = kRecordSlotCount; n >= 2; --n) {
-    for (auto key : {RecordSlotKey, RecordCheckKey})
+    for (auto key : {RecordSlotKey, RecordCheckKey, RecordInfoKey})
       slots.emplace_back(key(n), prefs.GetString(key(n - 1)));
   }
   slots.emplace_back(RecordSlotKey(1), record);
   slots.emplace_back(RecordCheckKey(1), RecordCheck(record));
+  slots.emplace_back(RecordInfoKey(1), info);
   prefs.SetStrings(slots);
 }
 

@@ -25,10 +25,12 @@ std::string RecordCheckKey(int slot);
 // any change of a single byte alters.
 std::string RecordCheck(const std::string& record);
 
-// Pushes a record and its check into slot 1, shifting every slot and its check down one and
-// dropping slot 16, in one all-or-nothing write. A check moves as it was stored, so a record
-// damaged in the store stays known as damaged.
-void PushRecordIntoSlots(platform::Prefs& prefs, const std::string& record);
+// Pushes a record, its check and its entry's information (Play/RecordInfo.h) into slot 1,
+// shifting every slot with its check and information down one and dropping slot 16, in one
+// all-or-nothing write. A check moves as it was stored, so a record damaged in the store stays
+// known as damaged.
+void PushRecordIntoSlots(platform::Prefs& prefs, const std::string& record,
+                         const std::string& info = "");
 
 struct StoredRecord {
   std::string text;  // "" for an empty slot

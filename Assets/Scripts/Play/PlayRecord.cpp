@@ -1,6 +1,7 @@
 // Storing the game's record when the screen closes.
 #include "Play/GameRecord.h"
 #include "Play/PlaySceneManager.h"
+#include "Play/RecordInfo.h"
 #include "platform/App.h"
 
 namespace morris {
@@ -15,7 +16,8 @@ void PlaySceneManager::StoreRecord() {
       game.opponentBlockCount < kPlacementsWorthStoring) {
     return;
   }
-  PushRecordIntoSlots(app().prefs(), game.sRecord);
+  RecordInfo info{winner_, Mode(), app().system().Now()};
+  PushRecordIntoSlots(app().prefs(), game.sRecord, WriteRecordInfo(info));
 }
 
 }  // namespace morris

@@ -4,6 +4,7 @@
 
 #include "Gui/AdManager.h"
 #include "Gui/AudioManager.h"
+#include "Gui/ConfirmCard.h"
 #include "Gui/InformationManager.h"
 #include "Play/PlaySceneManager.h"
 #include "Play/SideDisplay.h"
@@ -14,6 +15,7 @@ namespace morris {
 
 namespace {
 
+constexpr float kCardInset = 100;
 const platform::Color kToastColor{1, 130.0f / 255, 120.0f / 255, 1};
 
 // Counter raised by a result in each mode; Blue and Red share mode 2, which has no loss.
@@ -44,6 +46,8 @@ void PlaySceneManager::ShowResult(bool win) {
   resultBanner->picture->name = win ? winBanner : loseBanner;
   SetInstruction("");
   instrText->SetParent(*resultPanel);
+  // On the card the line keeps inside the card's frame.
+  instrText->rect->sizeDelta.x = resultPanel->rect->sizeDelta.x - kCardInset;
   CloseCountdown();
   PlayOneShot(win ? winAc : loseAc);
   // In front of the card, over its ribbon, where the player looks.
@@ -61,6 +65,7 @@ void PlaySceneManager::DecideResult(bool win) {
   if (IsOnline()) SetWinCountText(*opponentWinCountText, OpponentWins(win));
   // Nobody is to act any more: the turn sign and the countdown go, the winner's name is lit.
   bool meWon = win && (Mode() != kOffline1vs1 || game.meTurn);
+  winner_ = meWon ? 'm' : 'o';
   ShowSideToAct(meWon, *remainedSecondMaskImageRtf, *turnSignImageRtf, *meText, *opponentText);
   turnSignImageRtf->activeSelf = false;
   remainedSecondMaskImageRtf->activeSelf = false;
@@ -101,6 +106,7 @@ void PlaySceneManager::ToggleConfirmPanel() {
   if (opening) PlayOneShot(confirmPanelAc);
   adManager->ShowBannersFor(opening);
   if (opening) {
+    FitConfirmCard(app(), app().RequireBelow(*confirmPanel, "Card"), adManager->RecBannerLoaded());
     app().tweens().FadeIn(*confirmPanel);
   } else {
     confirmPanel->activeSelf = false;

@@ -295,6 +295,8 @@ class PlaySceneManager : public platform::Behaviour,
   bool actionSent_ = false;
   std::optional<int> pickedPoint_;
   bool resultDecided_ = false;
+  // The record's winner as its entry names it: 'm' this device's side, 'o' the other, '-' none.
+  char winner_ = '-';
 };
 
 }  // namespace morris

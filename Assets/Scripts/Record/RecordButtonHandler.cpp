@@ -38,6 +38,7 @@ void RecordButtonHandler::Start() {
   detail_ = &app().RequireBelow(node(), "Detail");
   miniature_ = &app().RequireBelow(node(), "Miniature");
   rbn = label.text ? ParseSlotNumber(label.text->content) : 0;
+  played_ = &app().RequireBelow(node(), "Played");
   StoredRecord stored = ReadRecordSlot(app().prefs(), rbn);
   if (stored.text.empty()) {
     node().activeSelf = false;
@@ -47,7 +48,7 @@ void RecordButtonHandler::Start() {
     ShowDamaged();
     return;
   }
-  ShowSummary(stored.text);
+  ShowSummary(stored.text, ReadRecordInfo(app().prefs().GetString(RecordInfoKey(rbn))));
 }
 
 void RecordButtonHandler::ShowDamaged() {
@@ -57,10 +58,14 @@ void RecordButtonHandler::ShowDamaged() {
   if (node().button) node().button->interactable = false;
 }
 
-void RecordButtonHandler::ShowSummary(const std::string& record) {
+void RecordButtonHandler::ShowSummary(const std::string& record,
+                                      const std::optional<RecordInfo>& info) {
   RecordSummary summary = SummarizeRecord(record);
-  SetText(*caption_, summary.MovesText());
-  SetText(*detail_, summary.BeganText());
+  // A game stored before entries said more tells its moves and who began.
+  SetText(*caption_, info ? summary.ResultText(*info) : summary.MovesText());
+  SetText(*detail_, info ? ModeText(info->mode) : summary.BeganText());
+  played_->activeSelf = info.has_value();
+  if (info) SetText(*played_, PlayedText(info->played));
   ShowMiniature(*miniature_, summary.finalBoard, sceneManager->blockSprites);
 }
 
