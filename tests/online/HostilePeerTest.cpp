@@ -58,7 +58,7 @@ TEST_P(Refused, IsDroppedWhereItArrivesAndNothingMoves) {
   EXPECT_EQ(Play("A").game.meBlockColor, 1);
   EXPECT_EQ(Play("B").game.meBlockColor, 2);
   EXPECT_EQ(Text("A", "RemainedSecondText"), "55");
-  EXPECT_EQ(Text("B", "RemainedSecondText"), "");
+  EXPECT_EQ(Text("B", "RemainedSecondText"), "55") << "both show the time of whoever acts";
   EXPECT_EQ(Text("A", "OpponentWinCountText"), "0");
   EXPECT_EQ(Text("B", "OpponentWinCountText"), "0");
   EXPECT_EQ(Screen("A"), "PlayScene");
