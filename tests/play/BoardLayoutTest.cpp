@@ -73,6 +73,51 @@ TEST_F(BoardLayout, BoardFitsTheScreenAndWidensTheViewWhenTooWide) {
   }
 }
 
+TEST_F(BoardLayout, LitTurnFrameStaysClearOfTheBoardOnEveryScreen) {
+  // The frame at its online size; its lit square reaches 0.76 of the way to its edge.
+  const std::pair<int, int> screens[] = {{540, 1200}, {720, 1280}, {1080, 2400}, {1536, 2048}};
+  for (auto [width, height] : screens) {
+    Open(kOffline1vs1, {1}, width, height);
+    platform::Node& frame = *app().Find("RemainedSecondMaskImage");
+    frame.rect->sizeDelta = {300, 300};
+    platform::Rect lit = app().view().UiScreenRect(frame);
+    float litBottom = lit.y + lit.h * (0.5f + 0.5f * 0.76f);
+    platform::Rect board = app().view().UiScreenRect(*app().Find("Canvas1/BoardBackground"));
+    float gap = (board.y - litBottom) / app().view().PixelsPerCanvasUnit();
+    EXPECT_GE(gap, 20) << width << "x" << height;
+    // What shrinks to make room stays whole on the screen.
+    EXPECT_GE(app().view().UiScreenRect(*app().Find("MeText")).y, 0) << width << "x" << height;
+  }
+}
+
+struct BandCase {
+  int width, height;
+  float gapUnderBoard;  // canvas units between the board picture and the instruction line
+};
+
+TEST_F(BoardLayout, InstructionLineSharesTheRoomUnderTheBoard) {
+  // The line's place in the layout keeps the banner clear; where the board leaves more room the
+  // line rises to midway between that place and the board, and on the result card it is back.
+  const BandCase cases[] = {
+      {540, 1200, 137.5f}, {1080, 2400, 137.5f}, {720, 1280, 70}, {1536, 2048, 25.68f}};
+  for (const auto& c : cases) {
+    std::string where = std::to_string(c.width) + "x" + std::to_string(c.height);
+    Open(kOffline1vs1, {1}, c.width, c.height);
+    const platform::View& view = app().view();
+    platform::Rect board = view.UiScreenRect(*app().Find("Canvas1/BoardBackground"));
+    platform::Node& line = *app().Find("InstructionText");
+    platform::Rect placed = view.UiScreenRect(line);
+    EXPECT_NEAR((placed.y - board.y - board.h) / view.PixelsPerCanvasUnit(), c.gapUnderBoard, 0.1)
+        << where;
+    s().ShowWinResult();
+    platform::Rect onCard = view.UiScreenRect(line);
+    platform::Rect buttons = view.UiScreenRect(*app().Find("AgainButton"));
+    platform::Rect caption = view.UiScreenRect(*app().Find("Canvas3/ResultPanel/ScoreCaption"));
+    EXPECT_LE(onCard.y + onCard.h, buttons.y) << where << ": above the card's buttons";
+    EXPECT_GE(onCard.y, caption.y + caption.h) << where << ": below the score";
+  }
+}
+
 TEST_F(BoardLayout, OuterStonesStayInsideTheRimAndTheScreenEvenAtTheMillPulse) {
   // The board picture's rim and its groove take the outer 20 of its 1024 pixels.
   constexpr float kRimShare = 20.0f / 1024;

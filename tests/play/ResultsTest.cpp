@@ -150,10 +150,10 @@ TEST_F(Results, TwoPlayerLossCountsNothing) {
 
 TEST_F(Results, InstructionMovesOntoTheResultPanel) {
   Open(kOffline1vs1, {1});
-  platform::Vec3 local = s().instrText->rect->anchoredPosition;
   s().ShowWinResult();
   EXPECT_EQ(s().instrText->parent(), s().resultPanel);
-  EXPECT_EQ(s().instrText->rect->anchoredPosition, local);
+  // The placement the layout gives it, not the room the play screen gave it under the board.
+  EXPECT_EQ(s().instrText->rect->anchoredPosition, (platform::Vec3{0, 330, 0}));
   EXPECT_EQ(Instruction(), "");
 }
 

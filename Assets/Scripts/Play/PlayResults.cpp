@@ -46,8 +46,9 @@ void PlaySceneManager::ShowResult(bool win) {
   resultBanner->picture->name = win ? winBanner : loseBanner;
   SetInstruction("");
   instrText->SetParent(*resultPanel);
-  // On the card the line keeps inside the card's frame.
+  // On the card the line keeps inside the card's frame, where the layout puts it.
   instrText->rect->sizeDelta.x = resultPanel->rect->sizeDelta.x - kCardInset;
+  instrText->rect->anchoredPosition.y = instructionLayoutY_;
   CloseCountdown();
   PlayOneShot(win ? winAc : loseAc);
   // In front of the card, over its ribbon, where the player looks.

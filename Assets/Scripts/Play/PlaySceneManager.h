@@ -295,6 +295,8 @@ class PlaySceneManager : public platform::Behaviour,
   bool actionSent_ = false;
   std::optional<int> pickedPoint_;
   bool resultDecided_ = false;
+  // The instruction line's height in the layout, which the result card keeps.
+  float instructionLayoutY_ = 0;
   // The record's winner as its entry names it: 'm' this device's side, 'o' the other, '-' none.
   char winner_ = '-';
 };

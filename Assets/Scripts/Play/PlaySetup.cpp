@@ -3,6 +3,7 @@
 #include "Gui/AdManager.h"
 #include "Gui/AudioManager.h"
 #include "Gui/InformationManager.h"
+#include "Play/BandLayout.h"
 #include "Play/BoardLayout.h"
 #include "Play/PlaySceneManager.h"
 #include "Play/SideDisplay.h"
@@ -10,6 +11,11 @@
 #include "platform/App.h"
 
 namespace morris {
+
+namespace {
+// How far down the top rows reach: the lit frame of the online countdown, and a margin.
+constexpr float kTopRowsDepth = 500;
+}  // namespace
 
 void PlaySceneManager::Start() {
   app().SetCallReceiver(this);
@@ -70,6 +76,9 @@ void PlaySceneManager::FitBoardToScreen() {
   lineIndexLtLt.emplace_back();
   lineIndexLtLt.emplace_back();
   fit.ApplyTo(app().view(), app().Require("Canvas1/BoardBackground"));
+  FitTopRowsAbove(app().Require("Canvas2"), fit.backgroundSide, kTopRowsDepth);
+  instructionLayoutY_ = instrText->rect->anchoredPosition.y;
+  RaiseTowardsBoard(*instrText, fit.backgroundSide);
 }
 
 void PlaySceneManager::SetWinCountText(platform::Node& text, int count) {

@@ -1,5 +1,6 @@
 // Opening the screen on the list, and opening the replay of the game chosen from it.
 #include "Gui/AudioManager.h"
+#include "Play/BandLayout.h"
 #include "Play/GameRecord.h"
 #include "Play/SideDisplay.h"
 #include "Record/RecordSceneManager.h"
@@ -46,6 +47,8 @@ void RecordSceneManager::FitBoardToScreen() {
       FitBoard(app().view().width, app().view().height, horizontalBlockCount, verticalBoardCount);
   board = fit.grid;
   fit.ApplyTo(app().view(), *boardBackground);
+  for (platform::Node* button : {beforeBtn, nextBtn})
+    RaiseTowardsBoard(*button, fit.backgroundSide);
 }
 
 platform::Vec3 RecordSceneManager::PointPosition(int pBi) const {
