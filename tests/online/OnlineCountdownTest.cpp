@@ -1,7 +1,9 @@
 // The online turn countdown: sixty seconds of whoever is to act shown on both devices as a clock
-// (the seconds, a bar that empties, red near the end, ticks for the player whose time it is), a
-// mask that shrinks on both, and the automatic move that reaches both boards when it runs out.
+// (the seconds, a bar that empties, red near the end, ticks and vibrations for the player whose
+// time it is), a mask that shrinks on both, and the automatic move that reaches both boards when
+// it runs out.
 #include "BoardOf.h"
+#include "Gui/Vibration.h"
 #include "online/OnlineFixture.h"
 
 namespace morris::testing {
@@ -43,7 +45,7 @@ struct ClockCase {
   const char* seconds;
   float barShare;
   bool red;
-  int ticks;  // heard so far on the device whose player is to act
+  int ticks;  // heard and felt so far on the device whose player is to act
 };
 
 TEST_F(Countdown, Clock_EmptiesOnBothDevicesTurnsRedAndTicksForThePlayerToAct) {
@@ -59,6 +61,10 @@ TEST_F(Countdown, Clock_EmptiesOnBothDevicesTurnsRedAndTicksForThePlayerToAct) {
   auto ticks = [&](const std::string& device) {
     const auto& played = D(device).audio.played;
     return int(std::count(played.begin(), played.end(), "tick"));
+  };
+  auto buzzes = [&](const std::string& device) {
+    const auto& felt = D(device).system.vibrations;
+    return int(std::count(felt.begin(), felt.end(), kTickVibrationMs));
   };
   double waited = 0;
   for (const auto& c : cases) {
@@ -80,7 +86,9 @@ TEST_F(Countdown, Clock_EmptiesOnBothDevicesTurnsRedAndTicksForThePlayerToAct) {
       EXPECT_EQ(Node(device, "RemainedSecondText").text->color.g < 0.5f, c.red) << where;
     }
     EXPECT_EQ(ticks("A"), c.ticks) << c.waited;
+    EXPECT_EQ(buzzes("A"), c.ticks) << c.waited;
     EXPECT_EQ(ticks("B"), 0) << "the other player's time does not tick here";
+    EXPECT_EQ(buzzes("B"), 0) << "nor vibrate";
   }
 }
 

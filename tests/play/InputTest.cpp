@@ -226,6 +226,8 @@ TEST_F(Input, TapPicksAStoneAndATapOnWhereItMayGoMovesIt) {
     Settle();
     EXPECT_EQ(Board(), c.board) << "step " << c.step << ", taps " << taps;
     EXPECT_EQ(Errors(), c.errors) << "taps " << taps;
+    EXPECT_EQ(device().system.vibrations.size(), std::size_t(c.errors))
+        << "taps " << taps << ": refused as a drag is, with a vibration";
     EXPECT_EQ(s().game.meTurn, c.board == start) << "taps " << taps;
     for (int k = 0; k < 24; ++k) {
       if (BlockHandler* stone = s().bdhList[k]->bh) {

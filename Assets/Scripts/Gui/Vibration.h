@@ -1,7 +1,7 @@
 #pragma once
 // Short vibrations for what the player should feel without looking: a refused action, the
-// player's own turn online. The sound switch silences them too, as players expect one switch
-// for both.
+// player's own turn online, each of its last seconds. The sound switch silences them too, as
+// players expect one switch for both.
 namespace platform {
 class App;
 }
@@ -10,6 +10,7 @@ namespace morris {
 
 inline constexpr int kRefusedVibrationMs = 40;
 inline constexpr int kTurnVibrationMs = 80;
+inline constexpr int kTickVibrationMs = 30;
 
 void Vibrate(platform::App& app, int milliseconds);
 

@@ -157,8 +157,7 @@ bool BlockHandler::CheckApproximateValue(float value1, float value2) {
 }
 
 void BlockHandler::AnimateReturnPosition() {
-  app().audio().Play(sceneManager->errorAc);
-  Vibrate(app(), kRefusedVibrationMs);
+  sceneManager->RefuseMove();
   SlideBack();
 }
 

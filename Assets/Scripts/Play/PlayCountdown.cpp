@@ -1,10 +1,11 @@
 // The online turn countdowns: the *me* countdown, when it runs out, plays a random legal action
 // for this device's player; the opponent countdown only keeps the time, since the other device
 // times its own player. Both show the seconds and a bar that empties, red in the last seconds,
-// and the last few of this device's player's tick. Offline games run none; the display only
-// marks whose turn it is.
+// and the last few of this device's player's tick and vibrate. Offline games run none; the
+// display only marks whose turn it is.
 #include <algorithm>
 
+#include "Gui/Vibration.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/PlaySceneManager.h"
@@ -96,7 +97,10 @@ void PlaySceneManager::DoMeCountdown() {
   }
   ShrinkCountdownMask();
   ShowCountdownClock(true);
-  if (remainedSecond > 0 && remainedSecond <= kTickingSeconds) PlayOneShot(tickAc);
+  if (remainedSecond > 0 && remainedSecond <= kTickingSeconds) {
+    PlayOneShot(tickAc);
+    Vibrate(app(), kTickVibrationMs);
+  }
   StartCountdown(true);
 }
 

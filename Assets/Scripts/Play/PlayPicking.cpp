@@ -1,5 +1,6 @@
 // Moving by two taps: a tap on one's own stone picks it up, a tap on where it may go moves it
 // there by the same action a drag's release makes, and any other tap puts it down.
+#include "Gui/Vibration.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/PlaySceneManager.h"
@@ -38,9 +39,14 @@ bool PlaySceneManager::MovePickedStoneTo(int point) {
   if (IsLegal(game, Action::Move(from, point))) {
     Act("MoveBlock", {from, point});
   } else if (game.board.IsEmpty(point)) {
-    PlayOneShot(errorAc);  // an empty point it may not reach: the move is refused
+    RefuseMove();  // an empty point it may not reach
   }
   return true;
+}
+
+void PlaySceneManager::RefuseMove() {
+  PlayOneShot(errorAc);
+  Vibrate(app(), kRefusedVibrationMs);
 }
 
 }  // namespace morris

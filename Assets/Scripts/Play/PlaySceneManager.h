@@ -135,6 +135,8 @@ class PlaySceneManager : public platform::Behaviour,
   // A tap on a point while a stone is picked: moves it there if it may go, else puts it down.
   // False when nothing was picked.
   bool MovePickedStoneTo(int point);
+  // A move the rules refuse, by drag or by taps: the error sound and a short vibration.
+  void RefuseMove();
 
   // --- Board (fields named as the rules refer to them) ---
   int horizontalBoardCount = 7;
