@@ -43,26 +43,29 @@ Canvas iconAi() {
   robot = unite(robot, circle(64, 21, 7.5f));
   robot = unite(robot, rectFromEdges(13, 60, 24, 86, 4));
   robot = unite(robot, rectFromEdges(104, 60, 115, 86, 4));
-  return glyph(robot);
+  return glyph(shift(robot, 0, 5));  // centred on the grid, as the other modes are
 }
 
 Canvas icon1vs1() {
-  const Sdf left = person(36, 44, 0.9f);
-  const Sdf right = person(92, 44, 0.9f);
-  // A small lightning bolt between the rivals.
-  const Sdf bolt = grow(polygon({{68, 50}, {56, 70}, {64, 70}, {60, 86}, {72, 64}, {64, 64}}), 1);
-  return glyph(unite(unite(left, right), bolt));
+  // Two rivals side by side, a small lightning bolt between their heads, each cut free.
+  const Sdf bolt = grow(polygon({{67.2f, 24.6f},
+                                 {57.6f, 40.6f},
+                                 {64, 40.6f},
+                                 {60.8f, 53.4f},
+                                 {70.4f, 35.8f},
+                                 {64, 35.8f}}),
+                        1);
+  const Sdf rivals = unite(person(40, 39.3f, 1.1f), person(88, 39.3f, 1.1f));
+  const Sdf gaps = unite(grow(bolt, 3), rectFromEdges(61.5f, 0, 66.5f, 128, 0));
+  return glyph(unite(subtract(rivals, gaps), bolt));
 }
 
 Canvas iconOnline() {
-  const float cx = 64, cy = 64, r = 46;
-  const Sdf rim = outline(circle(cx, cy, r), 5);
-  Sdf lines = outline(ellipse(cx, cy, 20, r), 3.5f);
-  lines = unite(lines, segment(cx, cy - r, cx, cy + r, 3.5f));
-  lines = unite(lines, segment(cx - r, cy, cx + r, cy, 3.5f));
-  lines = unite(lines, segment(cx - r, cy - 24, cx + r, cy - 24, 3.5f));
-  lines = unite(lines, segment(cx - r, cy + 24, cx + r, cy + 24, 3.5f));
-  return glyph(unite(rim, intersect(lines, circle(cx, cy, r))));
+  // A solid globe with its meridians and parallels cut out, as solid as the other mode glyphs.
+  const float cx = 64, cy = 64, r = 50, cut = 2.5f;
+  Sdf lines = outline(ellipse(cx, cy, 22, r), cut);
+  for (float y : {cy - 28, cy, cy + 28}) lines = unite(lines, segment(cx - r, y, cx + r, y, cut));
+  return glyph(subtract(circle(cx, cy, r), lines));
 }
 
 Canvas iconFriend() {
