@@ -1,7 +1,6 @@
 // The computer's stepping and hopping rules: every legal move is tested as if it were made,
 // offered at the priority of the strongest rule that holds, or excluded up to a level.
 #include "Computer/Computer.h"
-#include "Rules/BoardTopology.h"
 
 namespace morris {
 
@@ -68,9 +67,7 @@ void Computer::OfferHoppingRules(const std::vector<int>& emptyPoints) {
   const byte human = game.meBlockColor;
   const bool humanSteps = game.meStep == 2;
   const bool humanHops = game.meStep == 3;
-  for (int k = 0; k < kPointCount; ++k) {
-    if (ColorAt(k) == own) tempList.push_back(k);
-  }
+  tempList = MovableStones(game.board, game.OpponentRules());
   for (int f : tempList) {
     for (int t : emptyPoints) {
       if (Iftt_TwoEqualPBc(f, t, own)) AssignToTempListF_T3(99, f, t);

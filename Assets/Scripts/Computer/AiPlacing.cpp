@@ -1,7 +1,6 @@
 // The computer's placing rules: every empty point is tested and offered at the priority of the
 // strongest rule that holds for it; list rules offer the points their pattern names as well.
 #include "Computer/Computer.h"
-#include "Rules/BoardTopology.h"
 
 namespace morris {
 

@@ -1,6 +1,5 @@
 // The computer's removing rules: which human stone to take after it closed a mill.
 #include "Computer/Computer.h"
-#include "Rules/BoardTopology.h"
 
 namespace morris {
 
