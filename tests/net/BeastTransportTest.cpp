@@ -1,9 +1,11 @@
 // The native transport against in-test servers: HTTP replies and failures, the WebSocket's
 // messages and closings, TLS trust, and bad addresses.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "net/LoopbackServers.h"
 #include "net/TestCertificate.h"
@@ -254,7 +256,9 @@ class BeastTlsTest : public TransportFixture {
     return options;
   }
 
-  const std::string caFile_ = testing::TempDir() + "morris-ca-" +
+  // Other runs of this test on the machine write theirs at the same time: the process's id
+  // keeps the names apart.
+  const std::string caFile_ = testing::TempDir() + "morris-ca-" + std::to_string(::getpid()) + "-" +
                               testing::UnitTest::GetInstance()->current_test_info()->name() +
                               ".pem";
   asio::ssl::context serverTls_{asio::ssl::context::tls_server};

@@ -91,9 +91,11 @@ blip_port=$(free_port)
 start_server blips "$blip_port" --ping-interval 500 --reconnect-window 4
 # B's link drops while placing, A's during its pending removal, B's while moving. The usual
 # dead-link time here: a scene loading on a loaded machine must not pass for a silent link.
-with_lines "$SOURCE/tools/demo/online-friend.script" "$WORK/blip-1.script" "blip B 2" "B tap 21"
-with_lines "$WORK/blip-1.script" "$WORK/blip-2.script" "blip A 2" "A tap 2"
-with_lines "$WORK/blip-2.script" "$WORK/blips.script" "blip B 2" "A tap 18"
+# A dropped device's board takes no touch until it is back: it first sees its drop.
+seen() { printf 'blip %s 2\n%s until text ToastText Reconnecting...' "$1" "$1"; }
+with_lines "$SOURCE/tools/demo/online-friend.script" "$WORK/blip-1.script" "$(seen B)" "B tap 21"
+with_lines "$WORK/blip-1.script" "$WORK/blip-2.script" "$(seen A)" "A tap 2"
+with_lines "$WORK/blip-2.script" "$WORK/blips.script" "$(seen B)" "A tap 18"
 online blips --server "ws://127.0.0.1:$blip_port" --draws A=1 "$WORK/blips.script"
 expect "$WORK/blips.json" '"result":"You Win!"'
 expect "$WORK/blips.json" '"result":"You Lose!"'

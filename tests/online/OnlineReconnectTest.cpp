@@ -1,6 +1,7 @@
 // A dropped link in an online game on the in-memory service: back within the window, the game
 // goes on where it was on both devices, with what either did meanwhile applied once; the window
 // over ends it as a leave; the turn clocks run on through the drop.
+#include "BoardOf.h"
 #include "online/OnlineFixture.h"
 
 namespace morris::testing {
@@ -83,6 +84,57 @@ INSTANTIATE_TEST_SUITE_P(
                       BlipCase{"TwiceInARow", 10, Who::kToAct, 1, 2, false},
                       BlipCase{"BothAtOnce", 14, Who::kBoth, 4, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On its turn, with its link down: a placement, a step and a removal by touch are each refused
+// on the spot (the stone goes back where it stood, nothing waits to be sent), and taken once
+// the link is back.
+TEST_F(Online, WhileItsLinkIsDown_TheBoardRefusesThePlayersMove_AndTakesItOnceBack) {
+  struct Case {
+    const char* name;
+    std::string board;
+    automation::SidePosition host, other;
+    const char* action;
+    std::string after;
+  };
+  const std::vector<Case> cases = {
+      {"a placement", BoardOf({}, {}), {1, 1, 0, 0}, {2, 1, 0, 0}, "tap 0", BoardOf({0}, {})},
+      {"a step",
+       BoardOf({0, 1, 9}, {21, 22, 23}),
+       {1, 2, 0, 9},
+       {2, 2, 0, 9},
+       "drag 9 10",
+       BoardOf({0, 1, 10}, {21, 22, 23})},
+      {"a removal",
+       BoardOf({0, 1, 2}, {21, 22}),
+       {1, 1, 1, 3},
+       {2, 1, 0, 2},
+       "tap 21",
+       BoardOf({0, 1, 2}, {22})},
+  };
+  StartGame(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HostToAct(c.board, c.host, c.other);
+    // A removal due: the other's stones take touches.
+    if (c.host.removeStep != 0) Play("A").EnableOrDisableEqualColorBlockColliders(2, true);
+    server().Blip(group().ClientOf("A"), 2);
+    Wait(0.1);
+    ASSERT_EQ(Text("A", "ToastText"), "Reconnecting...");
+    Act("A", "B", c.action);
+    EXPECT_FALSE(Play("A").ActionPending()) << "nothing waits to be sent";
+    if (const BoardHandler* point = Play("A").bdhList[9]; point->bh) {
+      EXPECT_EQ(point->bh->node().localPosition.x, Play("A").PointPosition(9).x)
+          << "the dragged stone went back";
+    }
+    Wait(2);
+    ASSERT_EQ(Text("A", "ToastText"), "");
+    EXPECT_EQ(Board("A"), c.board);
+    EXPECT_EQ(Board("B"), c.board);
+    Act("A", "B", c.action);
+    EXPECT_EQ(Board("A"), c.after);
+    EXPECT_EQ(Board("B"), c.after);
+  }
+}
 
 TEST_F(Online, DropLongerThanTheWindow_TheOtherWinsAndTheDroppedShowsTheNetworkMessage) {
   StartGame(1);

@@ -95,7 +95,10 @@ bool ScriptRunner::Holds(const Command& command, platform::App& app) {
   if (w[0] == "scene") return app.screenName() == w[1];
   if (w[0] == "turn") {
     morris::PlaySceneManager* play = OpenPlayScreen(app);
-    return play && play->game.meTurn && !play->game.gameEnded && !play->ActionPending();
+    // The player's turn, with a board that takes touches (not while the link is being brought
+    // back).
+    return play && play->game.meTurn && !play->game.gameEnded && !play->ActionPending() &&
+           play->SideActingHere();
   }
   std::string text = w[2];
   for (std::size_t i = 3; i < w.size(); ++i) text += " " + w[i];

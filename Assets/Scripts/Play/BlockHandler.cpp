@@ -78,7 +78,11 @@ void BlockHandler::OnPointerUp(const platform::PointerEvent&) {
   isPress = false;
   PlaySceneManager& s = *sceneManager;
   std::optional<SideRules> acting = s.SideActingHere();
-  if (!acting) return;
+  // A stone dragged while the board stopped taking moves goes back, refused.
+  if (!acting) {
+    if (isDrag) AnimateReturnPosition();
+    return;
+  }
   const SideRules side = *acting;
   if (side.removeStep != 0 || s.BlockColorAt(blockIndex) != side.color || side.step < 2) return;
   if (!isDrag) {

@@ -11,7 +11,7 @@ void BoardHandler::Start() { sceneManager = &app().Require<PlaySceneManager>("Sc
 void BoardHandler::OnPointerDown(const platform::PointerEvent&) {
   PlaySceneManager& s = *sceneManager;
   if (s.MovePickedStoneTo(blockIndex)) return;
-  if (!IsLegal(s.game, Action::Place(blockIndex))) return;
+  if (!s.SideActingHere() || !IsLegal(s.game, Action::Place(blockIndex))) return;
   if (s.game.meTurn) {
     s.Act("ClickBoard", {int(blockIndex)});
   } else if (s.Mode() == kOffline1vs1) {

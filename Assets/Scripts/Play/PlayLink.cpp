@@ -1,6 +1,7 @@
 // What the play screen shows while a dropped link is being brought back, over the board: this
-// device's own drop, or the other's with the seconds it has left. Nothing else stops: the turn
-// clocks keep running, and what either device does meanwhile arrives once the link is back.
+// device's own drop, or the other's with the seconds it has left. The dropped device's board
+// takes no move meanwhile (SideActingHere); the turn clocks keep running, and what the other
+// device does, or this one's clock forces, arrives once the link is back.
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
 
@@ -15,6 +16,7 @@ bool PlaySceneManager::OnLinkEvent(const platform::RoomEvent& event) {
   using Kind = platform::RoomEvent::Kind;
   switch (event.kind) {
     case Kind::kReconnecting:
+      linkDown_ = true;
       ShowLinkNotice("Reconnecting...");
       return true;
     case Kind::kOpponentAway:
@@ -22,6 +24,7 @@ bool PlaySceneManager::OnLinkEvent(const platform::RoomEvent& event) {
       DoAwayCountdown();
       return true;
     case Kind::kReconnected:
+      linkDown_ = false;
       if (rebuild_) FinishRebuild();
       EndLinkNotice();
       return true;
@@ -30,6 +33,7 @@ bool PlaySceneManager::OnLinkEvent(const platform::RoomEvent& event) {
       return true;
     case Kind::kPlayerLeft:
     case Kind::kDisconnected:
+      linkDown_ = false;
       EndLinkNotice();  // the window is over: the usual flows take it from here
       return false;
     default:

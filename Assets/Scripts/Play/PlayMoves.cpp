@@ -26,6 +26,9 @@ void PlaySceneManager::SetBlockColor(byte pBc) {
 }
 
 std::optional<SideRules> PlaySceneManager::SideActingHere() const {
+  // While this device's link is being brought back the board takes nothing: a move could only
+  // wait unseen, and the notice over the board says why.
+  if (linkDown_) return std::nullopt;
   if (game.meTurn) return game.MeRules();
   if (Mode() == kOffline1vs1) return game.OpponentRules();
   return std::nullopt;

@@ -117,7 +117,8 @@ class PlaySceneManager : public platform::Behaviour,
   int Mode() const;
   bool IsOnline() const;
   // The side whose player touches this device now: the *me* side on its turn, either side in
-  // the two-player game, none while the computer or the other device acts.
+  // the two-player game, none while the computer or the other device acts or while this
+  // device's link is being brought back.
   std::optional<SideRules> SideActingHere() const;
 
   // Online: this device has sent its action and waits for its own copy to come back.
@@ -301,6 +302,7 @@ class PlaySceneManager : public platform::Behaviour,
   float instructionLayoutY_ = 0;
   // The record's winner as its entry names it: 'm' this device's side, 'o' the other, '-' none.
   char winner_ = '-';
+  bool linkDown_ = false;  // this device's link is being brought back
 };
 
 }  // namespace morris
