@@ -295,7 +295,7 @@ void App::DeliverRoomMessages() {
         DeliverRemoteCall(message.call);
         break;
       case RoomMessage::Kind::kLoadScreen:
-        LoadScreen(message.screen);
+        DeliverScreenLoad(message.screen);
         break;
     }
   }
@@ -315,6 +315,15 @@ void App::DeliverServiceEvents() {
 
 void App::DeliverRoomEvent(const RoomEvent& event) {
   TellBehaviours([&](Behaviour& b) { b.OnRoomEvent(event); });
+}
+
+// A modified host could name any screen, or none that exists.
+void App::DeliverScreenLoad(const std::string& screen) {
+  if (services_.remoteCalls.AcceptsScreen(screen)) {
+    LoadScreen(screen);
+  } else {
+    ++droppedCalls_;
+  }
 }
 
 void App::DeliverRemoteCall(const RemoteCall& call) {

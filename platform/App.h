@@ -81,8 +81,9 @@ class App {
 
   // Online. What the room service has received is delivered once a frame, in order, and held
   // while a screen change is pending, so calls meant for the next screen wait until it is open.
-  // Remote calls reach the registered receiver only if the call table accepts them; the rest
-  // are dropped and counted.
+  // Remote calls reach the registered receiver only if the call table accepts them, and a
+  // host's screen load is followed only to a screen the table lists; the rest are dropped and
+  // counted.
   void SetCallReceiver(RemoteCallReceiver* receiver) { callReceiver_ = receiver; }
   std::size_t droppedCalls() const { return droppedCalls_; }
   // Loads a screen on this device through the room service, which takes it to the other device
@@ -181,6 +182,7 @@ class App {
   void DeliverRoomMessages();
   void DeliverRoomEvent(const RoomEvent& event);
   void DeliverRemoteCall(const RemoteCall& call);
+  void DeliverScreenLoad(const std::string& screen);
   // The advertising and consent services' answers, to every enabled behaviour.
   void DeliverServiceEvents();
   template <class Tell>

@@ -46,6 +46,10 @@ RemoteCallTable::RemoteCallTable(const nlohmann::json& data) {
     }
     entries_[name] = std::move(entry);
   }
+  for (const auto& screen : data.value("screens", nlohmann::json::array())) {
+    if (!screen.is_string()) throw std::runtime_error("remote calls: a screen is not a name");
+    screens_.insert(screen.get<std::string>());
+  }
 }
 
 RemoteCallTable RemoteCallTable::Load(const std::string& path) {

@@ -18,7 +18,8 @@ class BeastTransport : public Transport {
     double requestTimeoutSeconds = 8;  // the whole exchange once connected; also handshakes
     // The server pings every few seconds, so this long without any arrival means a dead link.
     double deadLinkSeconds = 10;
-    std::size_t maxMessageBytes = 1 << 20;  // a reply body or one socket message
+    // A reply body or one socket message; the room protocol's are a few hundred bytes.
+    std::size_t maxMessageBytes = 64 * 1024;
   };
 
   BeastTransport();

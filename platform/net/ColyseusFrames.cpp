@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include "platform/net/BoundedJson.h"
 
 namespace platform::net {
 
@@ -85,13 +86,19 @@ class HeaderReader {
   std::size_t at_;
 };
 
+ServerFrame Malformed() {
+  ServerFrame frame;
+  frame.kind = ServerFrame::Kind::kMalformed;
+  return frame;
+}
+
 ServerFrame DecodeJoined(const std::string& bytes) {
   HeaderReader reader(bytes);
   auto tokenLength = reader.Unsigned(1);
   auto token = tokenLength ? reader.Bytes(std::size_t(*tokenLength)) : std::nullopt;
-  if (!token) return {};
+  if (!token) return Malformed();
   auto serializerLength = reader.Unsigned(1);
-  if (!serializerLength || !reader.Bytes(std::size_t(*serializerLength))) return {};
+  if (!serializerLength || !reader.Bytes(std::size_t(*serializerLength))) return Malformed();
   ServerFrame frame;
   frame.kind = ServerFrame::Kind::kJoined;
   frame.token = std::move(*token);
@@ -102,7 +109,7 @@ ServerFrame DecodeError(const std::string& bytes) {
   HeaderReader reader(bytes);
   auto code = reader.Number();
   auto text = reader.String();
-  if (!code || !text) return {};
+  if (!code || !text) return Malformed();
   ServerFrame frame;
   frame.kind = ServerFrame::Kind::kError;
   frame.errorCode = int(*code);
@@ -112,16 +119,16 @@ ServerFrame DecodeError(const std::string& bytes) {
 
 ServerFrame DecodeMessage(const std::string& bytes) {
   HeaderReader reader(bytes);
-  if (!reader.AtString()) return {};
+  if (!reader.AtString()) return Malformed();
   auto type = reader.String();
-  if (!type) return {};
+  if (!type) return Malformed();
   ServerFrame frame;
   frame.kind = ServerFrame::Kind::kMessage;
   frame.type = *type;
   if (reader.at() < bytes.size()) {
-    frame.payload =
-        nlohmann::json::from_msgpack(bytes.begin() + long(reader.at()), bytes.end(), true, false);
-    if (frame.payload.is_discarded()) return {};
+    auto payload = ParseBoundedMessagePack(std::string_view(bytes).substr(reader.at()));
+    if (!payload) return Malformed();
+    frame.payload = std::move(*payload);
   }
   return frame;
 }
@@ -146,6 +153,7 @@ std::string RoomData(const std::string& type, const nlohmann::json& payload) {
 
 ServerFrame DecodeServerFrame(const std::string& bytes) {
   if (bytes.empty()) return {};
+  if (bytes.size() > kMaxServerBytes) return Malformed();
   switch (FrameCode(std::uint8_t(bytes[0]))) {
     case FrameCode::kJoinRoom:
       return DecodeJoined(bytes);

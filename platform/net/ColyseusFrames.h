@@ -23,9 +23,10 @@ std::string LeaveRequest();
 // A room message of `type` (1 to 31 bytes) with `payload`; a null payload sends none.
 std::string RoomData(const std::string& type, const nlohmann::json& payload);
 
-// What the server sends, decoded; a frame that does not decode is kUnknown.
+// What the server sends, decoded. A frame of a kind the client does not use is kUnknown; one of
+// a kind it uses that does not decode, or whose payload is too large or too deep, is kMalformed.
 struct ServerFrame {
-  enum class Kind { kUnknown, kJoined, kError, kMessage };
+  enum class Kind { kUnknown, kMalformed, kJoined, kError, kMessage };
   Kind kind = Kind::kUnknown;
   std::string type;        // kMessage
   nlohmann::json payload;  // kMessage: null when there is none

@@ -5,6 +5,7 @@
 // having applied nothing: the server sends it everything the seat was sent.
 #include <algorithm>
 
+#include "platform/net/BoundedJson.h"
 #include "platform/net/ColyseusRoom.h"
 
 namespace platform::net {
@@ -104,12 +105,13 @@ void ColyseusRoom::TryRejoin() {
 // Refused by the server (the seat was given up or the token is not the newest): there is no way
 // back. Any other failure is the network's, and is tried again.
 void ColyseusRoom::OnRejoinReply(const TransportEvent& event) {
-  json reply = json::parse(event.body, nullptr, false);
-  if (event.status == kHttpOk && reply.is_object() && reply.contains("error")) {
+  std::optional<json> reply = ParseBoundedJson(event.body);
+  bool object = reply && reply->is_object();
+  if (event.status == kHttpOk && object && reply->contains("error")) {
     return Lose(DisconnectCause::kConnectionLost);
   }
-  if (event.status != kHttpOk || !reply.is_object() ||
-      reply.value("sessionId", json()) != json(room_.sessionId)) {
+  if (event.status != kHttpOk || !object ||
+      reply->value("sessionId", json()) != json(room_.sessionId)) {
     return RejoinFailed();
   }
   OpenSocket("&reconnectionToken=" + room_.token);
@@ -129,12 +131,9 @@ void ColyseusRoom::OnRejoined() {
 }
 
 // What was missed has arrived before this answer: the device is whole again.
-void ColyseusRoom::OnResumed(const json& payload) {
-  const json taken = payload.value("c", json(0));
-  if (taken.is_number_integer()) {
-    sent_.TakenUpTo(taken.get<int>());
-    for (const std::string& frame : sent_.After(taken.get<int>())) transport_->Send(frame);
-  }
+void ColyseusRoom::OnResumed(int taken) {
+  sent_.TakenUpTo(taken);
+  for (const std::string& frame : sent_.After(taken)) transport_->Send(frame);
   Push(RoomEvent::Of(Kind::kReconnected));
 }
 

@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "platform/net/BoundedJson.h"
+#include "platform/net/ServerMessages.h"
+
 namespace platform::net {
 
 namespace {
@@ -13,6 +16,8 @@ using nlohmann::json;
 constexpr double kPollSeconds = 0.05;
 constexpr int kHttpOk = 200;
 constexpr int kServerBusy = 503;
+// From asking for a seat to sitting in the room; each step has its own timeout as well.
+constexpr double kJoinSeconds = 20;
 
 // "ws://host:port" becomes "http://host:port", "wss://..." becomes "https://...".
 std::string HttpBaseOf(const std::string& socketBase) {
@@ -77,6 +82,7 @@ void ColyseusRoom::Matchmake(Request request, const std::string& path, json opti
   if (state_ != State::kReady) return;
   state_ = State::kMatching;
   request_ = request;
+  joinDeadline_ = clock_() + kJoinSeconds;
   transport_->Post(httpBase_ + path, options.dump());
 }
 
@@ -123,6 +129,8 @@ void ColyseusRoom::Send(const std::string& type, const json& payload) {
 void ColyseusRoom::PumpTransport() {
   while (std::optional<TransportEvent> event = transport_->Poll()) Handle(*event);
   if (state_ == State::kReconnecting) TryRejoin();
+  bool joining = state_ == State::kMatching || state_ == State::kJoining;
+  if (joining && clock_() > joinDeadline_) Lose(DisconnectCause::kConnectionLost);
 }
 
 std::optional<RoomMessage> ColyseusRoom::Receive() {
@@ -180,31 +188,29 @@ void ColyseusRoom::OnHttpReply(const TransportEvent& event) {
   }
   if (state_ != State::kMatching) return;
   if (event.status == kServerBusy) return Lose(DisconnectCause::kServerClosed);
-  json reply = json::parse(event.body, nullptr, false);
-  if (event.status != kHttpOk || !reply.is_object()) {
+  std::optional<json> reply = ParseBoundedJson(event.body);
+  if (event.status != kHttpOk || !reply || !reply->is_object()) {
     return FailRequest(event.status, "the server's reply is not one of matchmaking");
   }
-  if (reply.contains("error")) {
-    return FailRequest(reply.value("code", 0), reply["error"].is_string() ? reply["error"] : "");
+  if (reply->contains("error")) {
+    std::optional<MatchmakingError> error = ReadMatchmakingError(*reply);
+    if (!error) return Lose(DisconnectCause::kConnectionLost);
+    return FailRequest(error->code, error->text);
   }
-  OnSeatReserved(reply);
+  std::optional<SeatReservation> seat = ReadSeatReservation(*reply);
+  if (!seat) return Lose(DisconnectCause::kConnectionLost);
+  OnSeatReserved(*seat);
 }
 
-void ColyseusRoom::OnSeatReserved(const json& reply) {
-  const json room = reply.value("room", json::object());
-  if (!IsServerId(reply.value("sessionId", json())) || !IsServerId(room.value("roomId", json())) ||
-      !IsServerId(room.value("processId", json()))) {
-    return FailRequest(0, "the seat reservation is incomplete");
-  }
+void ColyseusRoom::OnSeatReserved(const SeatReservation& seat) {
   room_ = Seat{};
   room_.base = socketBase_;
-  room_.processId = room["processId"];
-  room_.roomId = room["roomId"];
-  room_.sessionId = reply["sessionId"];
-  if (room.contains("publicAddress") && room["publicAddress"].is_string()) {
-    std::string scheme = socketBase_.substr(0, socketBase_.find("://") + 3);
-    room_.base = scheme + room["publicAddress"].get<std::string>();
+  if (!seat.publicAddress.empty()) {
+    room_.base = socketBase_.substr(0, socketBase_.find("://") + 3) + seat.publicAddress;
   }
+  room_.processId = seat.processId;
+  room_.roomId = seat.roomId;
+  room_.sessionId = seat.sessionId;
   state_ = State::kJoining;
   OpenSocket("");
 }
@@ -215,6 +221,7 @@ void ColyseusRoom::OpenSocket(const std::string& query) {
 }
 
 void ColyseusRoom::OnFrame(const std::string& bytes) {
+  if (state_ == State::kOffline || state_ == State::kReady) return;
   ServerFrame frame = DecodeServerFrame(bytes);
   switch (frame.kind) {
     case ServerFrame::Kind::kJoined:
@@ -224,7 +231,10 @@ void ColyseusRoom::OnFrame(const std::string& bytes) {
       if (state_ == State::kJoining) FailRequest(frame.errorCode, frame.errorText);
       break;
     case ServerFrame::Kind::kMessage:
-      OnMessage(frame);
+      if (!OnMessage(frame)) Lose(DisconnectCause::kConnectionLost);
+      break;
+    case ServerFrame::Kind::kMalformed:
+      Lose(DisconnectCause::kConnectionLost);
       break;
     case ServerFrame::Kind::kUnknown:
       break;
@@ -238,11 +248,10 @@ void ColyseusRoom::OnJoined(const ServerFrame& frame) {
   if (state_ == State::kReconnecting) OnRejoined();
 }
 
-void ColyseusRoom::OnSeat(const json& p) {
-  seat_ = p.value("seat", -1);
+void ColyseusRoom::OnSeat(const SeatMessage& seat) {
+  seat_ = seat.seat;
   host_ = seat_ == kHostSeat;
-  const json window = p.value("window", json(0));
-  room_.windowSeconds = window.is_number() ? window.get<double>() : 0;
+  room_.windowSeconds = seat.windowSeconds;
   room_.full = false;
   shutdownNotice_ = false;
   loads_.Reset();
@@ -253,39 +262,52 @@ void ColyseusRoom::OnSeat(const json& p) {
   Push(RoomEvent::Of(Kind::kJoinedRoom));
 }
 
-void ColyseusRoom::OnMessage(const ServerFrame& frame) {
+bool ColyseusRoom::OnMessage(const ServerFrame& frame) {
   const json& p = frame.payload;
-  if (frame.type == "seat" && state_ == State::kJoining && p.is_object()) return OnSeat(p);
-  if (state_ != State::kInRoom || !(p.is_object() || frame.type == "shutdown")) return;
-  const json number = p.is_object() ? p.value("q", json(0)) : json(0);
-  const int q = number.is_number_integer() ? number.get<int>() : 0;
-  if (frame.type == "entered") {
-    room_.full = true;
-    Push(RoomEvent::Of(Kind::kPlayerEntered));
-  } else if (frame.type == "away") {
-    const json seconds = p.value("seconds", json(0));
-    RoomEvent away = RoomEvent::Of(Kind::kOpponentAway);
-    away.code = seconds.is_number_integer() ? seconds.get<int>() : 0;
-    Push(std::move(away));
-  } else if (frame.type == "back") {
-    Push(RoomEvent::Of(Kind::kOpponentBack));
-  } else if (frame.type == "resumed") {
-    OnResumed(p);
-  } else if (frame.type == "left") {
-    Push(RoomEvent::Of(Kind::kPlayerLeft));
-  } else if (frame.type == "shutdown") {
-    shutdownNotice_ = true;
-  } else if (frame.type == "call" && p.value("m", json()).is_string() &&
-             p.value("a", json()).is_array()) {
-    RemoteCall call{p["m"],
-                    {},
-                    p.value("seat", -1) == seat_,
-                    p.value("t", "") == "all" ? CallTarget::kAll : CallTarget::kOther};
-    for (const json& v : p["a"]) call.args.push_back(v.is_number_integer() ? v.get<int>() : -1);
-    OnNumbered(q, {RoomMessage::Of(std::move(call))});
-  } else if (frame.type == "load" && p.value("screen", json()).is_string()) {
-    OnNumbered(q, {RoomMessage::LoadScreen(p["screen"]), p.value("n", 0)});
+  if (frame.type == "seat" && state_ == State::kJoining) {
+    std::optional<SeatMessage> seat = ReadSeat(p);
+    if (seat) OnSeat(*seat);
+    return seat.has_value();
   }
+  // Once the server has said it shuts down, the other player's leaving is no result.
+  if (state_ != State::kInRoom || shutdownNotice_) return true;
+  if (frame.type == "shutdown") {
+    shutdownNotice_ = true;
+    return true;
+  }
+  if (frame.type == "call" || frame.type == "load") return OnRelayed(frame);
+  if (frame.type == "entered" || frame.type == "left" || frame.type == "back") {
+    if (!p.is_object()) return false;
+    if (frame.type == "entered") room_.full = true;
+    Push(RoomEvent::Of(frame.type == "entered" ? Kind::kPlayerEntered
+                       : frame.type == "left"  ? Kind::kPlayerLeft
+                                               : Kind::kOpponentBack));
+  } else if (frame.type == "away") {
+    std::optional<int> seconds = ReadCount(p, "seconds");
+    if (!seconds) return false;
+    RoomEvent away = RoomEvent::Of(Kind::kOpponentAway);
+    away.code = *seconds;
+    Push(std::move(away));
+  } else if (frame.type == "resumed") {
+    std::optional<int> taken = ReadCount(p, "c");
+    if (!taken) return false;
+    OnResumed(*taken);
+  }
+  return true;
+}
+
+// A call or a screen load, numbered by the server.
+bool ColyseusRoom::OnRelayed(const ServerFrame& frame) {
+  std::optional<int> q = ReadSequence(frame.payload);
+  if (!q) return false;
+  if (frame.type == "call") {
+    std::optional<RemoteCall> call = ReadCall(frame.payload, seat_);
+    if (call) OnNumbered(*q, {RoomMessage::Of(std::move(*call))});
+    return call.has_value();
+  }
+  std::optional<ScreenLoad> load = ReadScreenLoad(frame.payload);
+  if (load) OnNumbered(*q, {RoomMessage::LoadScreen(load->screen), load->number});
+  return load.has_value();
 }
 
 // In order and once; a server that numbers nothing is taken as it comes.

@@ -6,7 +6,8 @@
 // A link that drops once the room is full is brought back within the server's reconnection
 // window (ColyseusRejoin.cpp): what arrives is numbered and applied in order and once, what this
 // device sends is numbered and sent again when the server never took it.
-// Everything runs when polled from the main loop; every failure becomes one of the room events.
+// Everything runs when polled from the main loop; every failure becomes one of the room events,
+// and so does anything from the server that is not of the protocol's shapes and sizes.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -17,13 +18,15 @@
 #include "platform/SyncedLoads.h"
 #include "platform/net/ColyseusFrames.h"
 #include "platform/net/RoomSequence.h"
+#include "platform/net/ServerMessages.h"
 #include "platform/net/Transport.h"
 
 namespace platform::net {
 
 class ColyseusRoom : public RoomService {
  public:
-  // Seconds from any fixed moment; the retries after a drop are timed by it.
+  // Seconds from any fixed moment; the retries after a drop and the way into a room are timed
+  // by it.
   using Clock = std::function<double()>;
   static Clock SteadyClock();
 
@@ -100,12 +103,14 @@ class ColyseusRoom : public RoomService {
   void PumpTransport();
   void Handle(const TransportEvent& event);
   void OnHttpReply(const TransportEvent& event);
-  void OnSeatReserved(const nlohmann::json& reply);
+  void OnSeatReserved(const SeatReservation& seat);
   void OpenSocket(const std::string& query);
   void OnFrame(const std::string& bytes);
   void OnJoined(const ServerFrame& frame);
-  void OnMessage(const ServerFrame& frame);
-  void OnSeat(const nlohmann::json& payload);
+  // False when the message is not of its type's shape.
+  bool OnMessage(const ServerFrame& frame);
+  bool OnRelayed(const ServerFrame& frame);
+  void OnSeat(const SeatMessage& seat);
   void OnNumbered(int number, Pending pending);
   void OnSocketClosed();
   void FailRequest(int code, const std::string& text);
@@ -120,12 +125,13 @@ class ColyseusRoom : public RoomService {
   void OnRejoinReply(const TransportEvent& event);
   void RejoinFailed();
   void OnRejoined();
-  void OnResumed(const nlohmann::json& payload);
+  void OnResumed(int taken);
 
   std::unique_ptr<Transport> transport_;
   std::string socketBase_;  // ws://host:port
   std::string httpBase_;    // http://host:port
   Clock clock_;
+  double joinDeadline_ = 0;
   std::string version_;
   State state_ = State::kOffline;
   Request request_ = Request::kRandom;

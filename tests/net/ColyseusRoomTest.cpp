@@ -2,8 +2,7 @@
 // every way through matchmaking, the room and its end turned into the room service's events.
 #include <gtest/gtest.h>
 
-#include <deque>
-
+#include "platform/headless/ScriptedTransport.h"
 #include "platform/net/ColyseusFrames.h"
 #include "platform/net/ColyseusRoom.h"
 
@@ -40,10 +39,13 @@ TEST(ColyseusFrames, ServerFramesDecodeOrAreUnknown) {
   EXPECT_EQ(message.kind, ServerFrame::Kind::kMessage);
   EXPECT_EQ(message.type, "seat");
   EXPECT_EQ(message.payload, json({{"n", 300}}));
+  for (const std::string& unknown : {Bytes({}), Bytes({0x42})}) {
+    EXPECT_EQ(DecodeServerFrame(unknown).kind, ServerFrame::Kind::kUnknown);
+  }
   for (const std::string& broken :
-       {Bytes({}), Bytes({0x0A, 5, 'a'}), Bytes({0x0B, 0xCD, 0x87}), Bytes({0x0D, 0xA4, 's'}),
-        Bytes({0x0D, 0x07, 0x90}), Bytes({0x0D, 0xA1, 'x', 0xDE, 0x00}), Bytes({0x42})}) {
-    EXPECT_EQ(DecodeServerFrame(broken).kind, ServerFrame::Kind::kUnknown);
+       {Bytes({0x0A, 5, 'a'}), Bytes({0x0B, 0xCD, 0x87}), Bytes({0x0D, 0xA4, 's'}),
+        Bytes({0x0D, 0x07, 0x90}), Bytes({0x0D, 0xA1, 'x', 0xDE, 0x00})}) {
+    EXPECT_EQ(DecodeServerFrame(broken).kind, ServerFrame::Kind::kMalformed);
   }
 }
 
@@ -55,46 +57,20 @@ TEST(ColyseusFrames, FriendRoomIdIsBase64UrlOfTheNameAsTyped) {
   EXPECT_NE(FriendRoomId("Oak"), FriendRoomId("oak"));
 }
 
-// Hands the protocol the events a test queues and remembers what it was asked to do.
-class ScriptedTransport : public Transport {
- public:
-  void Get(const std::string& url) override { requests.push_back("GET " + url); }
-  void Post(const std::string& url, const std::string& body) override {
-    requests.push_back("POST " + url + " " + body);
-  }
-  void Open(const std::string& url) override { requests.push_back("OPEN " + url); }
-  void Send(const std::string& binary) override { sent.push_back(binary); }
-  void Close() override { requests.push_back("CLOSE"); }
-  std::optional<TransportEvent> Poll() override {
-    if (events.empty()) return std::nullopt;
-    TransportEvent e = events.front();
-    events.pop_front();
-    return e;
-  }
-  bool Busy() const override { return false; }
-
-  std::deque<TransportEvent> events;
-  std::vector<std::string> requests;
-  std::vector<std::string> sent;
-};
+using platform::headless::ScriptedTransport;
 
 class Protocol : public ::testing::Test {
  protected:
   Protocol() {
     auto owned = std::make_unique<ScriptedTransport>();
     transport = owned.get();
-    room = std::make_unique<ColyseusRoom>(std::move(owned), "ws://127.0.0.1:2567/");
+    room = std::make_unique<ColyseusRoom>(std::move(owned), "ws://127.0.0.1:2567/",
+                                          [this] { return now; });
     room->SetAutomaticScreenSync(true);
   }
-  void Reply(int status, const std::string& body) {
-    transport->events.push_back({TransportEvent::Kind::kHttpReply, status, 0, body});
-  }
-  void Frame(const std::string& bytes) {
-    transport->events.push_back({TransportEvent::Kind::kSocketMessage, 0, 0, bytes});
-  }
-  void Closed(int code) {
-    transport->events.push_back({TransportEvent::Kind::kSocketClosed, 0, code, ""});
-  }
+  void Reply(int status, const std::string& body) { transport->Reply(status, body); }
+  void Frame(const std::string& bytes) { transport->Frame(bytes); }
+  void Closed(int code) { transport->Closed(code); }
   std::vector<RoomMessage> Drain() {
     std::vector<RoomMessage> out;
     while (auto m = room->Receive()) out.push_back(*m);
@@ -117,6 +93,7 @@ class Protocol : public ::testing::Test {
     Frame(RoomData("seat", {{"seat", seat}, {"host", seat == 0}}));
   }
 
+  double now = 0;
   ScriptedTransport* transport;
   std::unique_ptr<ColyseusRoom> room;
 };
@@ -186,10 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"RoomMissing", false, 200, R"({"code":4212,"error":"not found"})",
                                   Kind::kJoinRoomFailed},
                       FailureCase{"NotJson", false, 200, "<html>", Kind::kJoinRoomFailed},
-                      FailureCase{"OddStatus", true, 500, "{}", Kind::kCreateRoomFailed},
-                      FailureCase{"IdsThatAreNoIds", false, 200,
-                                  R"({"room":{"roomId":"../x","processId":"p"},"sessionId":"s"})",
-                                  Kind::kJoinRoomFailed}),
+                      FailureCase{"OddStatus", true, 500, "{}", Kind::kCreateRoomFailed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Protocol, InTheRoom_CallsCarryTheirSenderAndTargetAndLoadsAreCountedOnce) {
@@ -202,7 +176,6 @@ TEST_F(Protocol, InTheRoom_CallsCarryTheirSenderAndTargetAndLoadsAreCountedOnce)
   Frame(RoomData("call", {{"m", "SetBlockColor"}, {"t", "other"}, {"a", {2}}, {"seat", 0}}));
   Frame(RoomData("load", {{"screen", "PlayScene"}, {"n", 1}}));
   Frame(RoomData("load", {{"screen", "PlayScene"}, {"n", 1}}));
-  Frame(RoomData("call", "garbage"));
   auto messages = Drain();
   ASSERT_EQ(messages.size(), 4u);
   EXPECT_EQ(messages[0].event.kind, Kind::kPlayerEntered);
@@ -234,7 +207,11 @@ TEST_P(RoomEnds, SocketCloses_TheRightEvent) {
   room->JoinRandomOrCreateRoom({});
   Seated(0);
   Drain();
-  if (GetParam().shutdownNotice) Frame(RoomData("shutdown", nullptr));
+  if (GetParam().shutdownNotice) {
+    // The server disconnects the other player first: that is no leaving, so no win.
+    Frame(RoomData("shutdown", nullptr));
+    Frame(RoomData("left", {{"seat", 1}}));
+  }
   if (GetParam().leaving) {
     room->LeaveRoom();
     EXPECT_EQ(transport->sent.back(), LeaveRequest());
@@ -296,13 +273,7 @@ TEST(ArrivalOrder, EachNumberIsAppliedOnceAndInOrder) {
 // Seated in a full friend room whose server keeps a seat 20 s, on a clock the test moves.
 class Rejoin : public Protocol {
  protected:
-  Rejoin() {
-    auto owned = std::make_unique<ScriptedTransport>();
-    transport = owned.get();
-    room = std::make_unique<ColyseusRoom>(std::move(owned), "ws://127.0.0.1:2567",
-                                          [this] { return now; });
-    SeatInFullRoom();
-  }
+  Rejoin() { SeatInFullRoom(); }
   void SeatInFullRoom() {
     Ready();
     room->JoinRoom("oak");
@@ -331,8 +302,6 @@ class Rejoin : public Protocol {
            "\"}";
   }
   void Failed() { transport->events.push_back({TransportEvent::Kind::kHttpFailed, 0, 0, "down"}); }
-
-  double now = 0;
 };
 
 TEST_F(Rejoin, ADrop_IsTriedAgainLessAndLessOftenWithTheNewestToken_AndGoesOnWhereItWas) {
@@ -509,6 +478,113 @@ TEST_F(Protocol, ADropBeforeTheRoomIsFull_IsTheLostConnectionAsBefore) {
   auto messages = Drain();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].event.cause, DisconnectCause::kConnectionLost);
+}
+
+// A server that sends what no room server sends. Every case ends as a lost connection, which the
+// lobby and the play screen show as the network's fault; none throws or crashes.
+struct HostileCase {
+  const char* name;
+  const char* reply;  // the matchmaking reply; a valid reservation when empty
+  std::string seat;   // the frame in place of the seat message; the valid one when empty
+  std::string frame;  // a frame once in the room; none when empty
+  friend void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::string Repeated(const std::string& part, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += part;
+  return out;
+}
+
+std::string DeepJsonRoom(std::size_t depth) {
+  return R"({"sessionId":"s1","room":)" + Repeated("[", depth) + Repeated("]", depth) + "}";
+}
+
+std::string CallFrame(const json& payload) { return RoomData("call", payload); }
+
+const json kCall = {{"m", "ClickBoard"}, {"t", "all"}, {"a", {5}}, {"seat", 1}};
+
+json CallWith(const char* key, const json& value) {
+  json call = kCall;
+  call[key] = value;
+  return call;
+}
+
+std::string Cut(std::string frame, std::size_t bytes) {
+  frame.resize(frame.size() - bytes);
+  return frame;
+}
+
+const std::string kDeepJson = DeepJsonRoom(400000);
+const std::string kLongReply =
+    R"({"room":{"roomId":"r1","processId":"p1"},"sessionId":"s1","pad":")" +
+    std::string(100000, 'x') + "\"}";
+
+const HostileCase kHostileCases[] = {
+    {"RoomIsNoObject", R"({"room":5,"sessionId":"s1"})", "", ""},
+    {"RoomIsAList", R"({"room":["r1","p1"],"sessionId":"s1"})", "", ""},
+    {"CodeIsAString", R"({"code":"4212","error":"not found"})", "", ""},
+    {"ErrorIsANumber", R"({"code":4212,"error":4212})", "", ""},
+    {"IdsThatAreNoIds", R"({"room":{"roomId":"../x","processId":"p"},"sessionId":"s"})", "", ""},
+    {"AddressIntoAPath",
+     R"({"room":{"roomId":"r1","processId":"p1","publicAddress":"h/x?y="},"sessionId":"s1"})", "",
+     ""},
+    {"JsonNestedDeep", kDeepJson.c_str(), "", ""},
+    {"ReplyTooLong", kLongReply.c_str(), "", ""},
+    {"SeatIsAString", "", RoomData("seat", {{"seat", "0"}}), ""},
+    {"SeatIsNull", "", RoomData("seat", {{"seat", nullptr}}), ""},
+    {"SeatOutOfRange", "", RoomData("seat", {{"seat", 7}}), ""},
+    {"SeatWithoutPayload", "", RoomData("seat", nullptr), ""},
+    {"LoadNumberIsAString", "", "", RoomData("load", {{"screen", "PlayScene"}, {"n", "1"}})},
+    {"LoadNumberMissing", "", "", RoomData("load", {{"screen", "PlayScene"}})},
+    {"LoadScreenIsANumber", "", "", RoomData("load", {{"screen", 3}, {"n", 1}})},
+    {"CallSeatIsAString", "", "", CallFrame(CallWith("seat", "1"))},
+    {"CallTargetIsANumber", "", "", CallFrame(CallWith("t", 1))},
+    {"CallArgumentIsAString", "", "", CallFrame(CallWith("a", {"5"}))},
+    {"CallArgumentBeyondInt", "", "", CallFrame(CallWith("a", {4294967296LL}))},
+    {"CallArgumentsAreNoList", "", "", CallFrame(CallWith("a", 5))},
+    {"CallIsNoObject", "", "", CallFrame("garbage")},
+    {"LeftIsNoObject", "", "", RoomData("left", 1)},
+    {"MessagePackArraysDeep", "", "", RoomData("call", nullptr) + Repeated("\x91", 1000) + "\xC0"},
+    {"MessagePackMapsDeep", "", "",
+     RoomData("call", nullptr) + Repeated("\x81\xA1k", 1000) + "\xC0"},
+    {"MessagePackOfAMebibyte", "", "", RoomData("call", nullptr) + Repeated("\x91", 1 << 20)},
+    {"ListLongerThanItsBytes", "", "", RoomData("call", nullptr) + "\xDD\x7F\xFF\xFF\xFF"},
+    {"FrameTooLong", "", "", CallFrame(CallWith("m", std::string(20000, 'm')))},
+    {"FrameCutShort", "", "", Cut(CallFrame(kCall), 3)},
+};
+
+class HostileServer : public Protocol, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileServer, AnythingOutOfShape_IsALostConnection) {
+  const HostileCase& c = GetParam();
+  Ready();
+  room->JoinRandomOrCreateRoom({});
+  Reply(200, *c.reply ? c.reply : R"({"room":{"roomId":"r1","processId":"p1"},"sessionId":"s1"})");
+  Frame(Bytes({0x0A, 1, 't', 4, 'n', 'o', 'n', 'e'}));
+  Frame(c.seat.empty() ? RoomData("seat", {{"seat", 1}, {"host", false}}) : c.seat);
+  if (!c.frame.empty()) Frame(c.frame);
+  std::vector<RoomMessage> messages = Drain();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().event.kind, Kind::kDisconnected);
+  EXPECT_EQ(messages.back().event.cause, DisconnectCause::kConnectionLost);
+  for (const RoomMessage& m : messages) EXPECT_NE(m.kind, RoomMessage::Kind::kCall);
+  EXPECT_FALSE(room->IsConnected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, HostileServer, ::testing::ValuesIn(kHostileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Protocol, NoSeatInTime_IsALostConnection) {
+  Ready();
+  room->JoinRandomOrCreateRoom({});
+  Reply(200, R"({"room":{"roomId":"r1","processId":"p1"},"sessionId":"s1"})");
+  Frame(Bytes({0x0A, 1, 't', 4, 'n', 'o', 'n', 'e'}));
+  now = 19;
+  EXPECT_TRUE(Drain().empty()) << "still within the time to join";
+  now = 21;
+  EXPECT_EQ(Events(), std::vector<Kind>{Kind::kDisconnected});
+  EXPECT_FALSE(room->IsConnected());
 }
 
 }  // namespace

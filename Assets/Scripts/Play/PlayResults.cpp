@@ -76,7 +76,7 @@ void PlaySceneManager::DecideResult(bool win) {
 int PlaySceneManager::OpponentWins(bool win) const {
   ShownCounterKeys keys = ShownCounters(Mode());
   // Online the other device raises its own player's count as it shows its win.
-  return keys.opponent.empty() ? opponentWinCount + (win ? 0 : 1)
+  return keys.opponent.empty() ? (win ? opponentWinCount : OneMore(opponentWinCount))
                                : app().prefs().GetInt(keys.opponent);
 }
 
@@ -99,7 +99,7 @@ std::string PlaySceneManager::StonePicture(byte pBc) const {
 void PlaySceneManager::IncreaseResultCounter(bool win) {
   std::string key = CounterKey(Mode(), win, game.meTurn);
   if (key.empty()) return;
-  app().prefs().SetInt(key, app().prefs().GetInt(key) + 1);
+  app().prefs().SetInt(key, OneMore(app().prefs().GetInt(key)));
 }
 
 void PlaySceneManager::ToggleConfirmPanel() {

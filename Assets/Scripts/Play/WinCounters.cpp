@@ -1,5 +1,7 @@
 #include "Play/WinCounters.h"
 
+#include <limits>
+
 #include "Gui/InformationManager.h"
 
 namespace morris {
@@ -17,5 +19,7 @@ ShownCounterKeys ShownCounters(int mode) {
       return {"OnlineFriendWinCount", ""};
   }
 }
+
+int OneMore(int count) { return count == std::numeric_limits<int>::max() ? count : count + 1; }
 
 }  // namespace morris

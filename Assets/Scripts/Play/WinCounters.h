@@ -12,4 +12,8 @@ struct ShownCounterKeys {
 
 ShownCounterKeys ShownCounters(int mode);
 
+// One more win or loss; a count that has reached the largest int stays there (a modified peer
+// can send that count, and a store can hold it).
+int OneMore(int count);
+
 }  // namespace morris
