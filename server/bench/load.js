@@ -468,7 +468,9 @@ async function main() {
   const game = readGame();
   const began = performance.now();
   const ports = { server: await freePort(), echo: await freePort() };
-  const server = await startNode(SERVER_MAIN, ["--port", String(ports.server)], /room server listening on /);
+  // Every player of the benchmark comes from this one address.
+  const wide = ["--address-connections", "100000", "--matchmake-rate", "10000000"];
+  const server = await startNode(SERVER_MAIN, ["--port", String(ports.server), ...wide], /room server listening on /);
   const echo = await startNode(ECHO_MAIN, ["--port", String(ports.echo)], /echo server listening on /);
   const health = async () => (await fetch(`http://127.0.0.1:${ports.server}/health`)).json();
   let verdict;

@@ -2,7 +2,7 @@
 // Once both seats have been taken, a device whose link drops keeps its seat for the reconnection
 // window; what it was sent is numbered per seat and kept, so coming back it gets what it missed.
 import { Room } from "@colyseus/core";
-import { isEmpty, isScreenLoad } from "./calls.js";
+import { isEmpty } from "./calls.js";
 import { isAcceptableFrame, isLeaveFrame } from "./frames.js";
 import { ClientLimits } from "./limits.js";
 import { logRoom } from "./log.js";
@@ -18,9 +18,10 @@ export class MatchRoom extends Room {
   // room's clock only runs on that patch timer: timers of a room use every().
   patchRate = null;
 
-  // options: {checkCall, limits, timing} from the server's definition of the room type.
+  // options: {checkCall, checkLoad, limits, timing} from the server's definition of the room type.
   onCreate(options) {
     this.checkCall = options.checkCall;
+    this.checkLoad = options.checkLoad;
     this.limits = options.limits;
     this.timing = options.timing;
     this.logs = [new SeatLog(), new SeatLog()];
@@ -91,7 +92,8 @@ export class MatchRoom extends Room {
   vacate(seat, consented) {
     this.seats[seat] = undefined;
     logRoom("left", this.roomId, { seat, consented });
-    this.broadcast("left", { seat });
+    // In a shutdown nobody left of their own accord: the one disconnected last wins nothing.
+    if (!this.shuttingDown) this.broadcast("left", { seat });
   }
 
   // A device back after a drop says the newest number it applied; it is sent the rest, and the
@@ -110,6 +112,7 @@ export class MatchRoom extends Room {
   }
 
   onBeforeShutdown() {
+    this.shuttingDown = true;
     this.broadcast("shutdown");
     this.disconnect();
   }
@@ -164,7 +167,7 @@ export class MatchRoom extends Room {
   }
 
   relayLoad(client, payload) {
-    if (client.userData.seat !== HOST_SEAT || !isScreenLoad(payload)) return this.drop(client);
+    if (client.userData.seat !== HOST_SEAT || !this.checkLoad(payload)) return this.drop(client);
     this.loads++;
     this.sendToSeat(1 - HOST_SEAT, "load", { screen: payload.screen, n: this.loads });
   }

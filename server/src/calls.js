@@ -37,9 +37,12 @@ export function callChecker(table) {
   };
 }
 
-export function isScreenLoad(payload) {
-  return isPlainObject(payload) && hasExactKeys(payload, ["screen"]) &&
-    typeof payload.screen === "string" && /^[A-Za-z]{1,32}$/.test(payload.screen);
+// Returns check(payload): true when the payload loads one of the table's screens, the only ones a
+// host may load on the other device.
+export function screenLoadChecker(table) {
+  const screens = new Set(Array.isArray(table.screens) ? table.screens : []);
+  return (payload) => isPlainObject(payload) && hasExactKeys(payload, ["screen"]) &&
+    screens.has(payload.screen);
 }
 
 // "close" carries nothing; a client library may still send nil or an empty map.

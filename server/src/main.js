@@ -1,5 +1,5 @@
 // Starts the room server: node src/main.js [--port PORT] [--redis URL] [--rate-limit N] [--drop-limit N]
-// [--web DIR]
+// [--address-connections N] [--matchmake-rate N] [--web DIR]
 import { createServer } from "./server.js";
 import { parseSettings, readSettingsFile, USAGE } from "./settings.js";
 

@@ -5,9 +5,11 @@ import { matchMaker, Server } from "@colyseus/core";
 import { RedisDriver } from "@colyseus/redis-driver";
 import { RedisPresence } from "@colyseus/redis-presence";
 import { WebSocketTransport } from "@colyseus/ws-transport";
-import { callChecker } from "./calls.js";
+import { callChecker, screenLoadChecker } from "./calls.js";
 import { FriendRoom } from "./FriendRoom.js";
+import { guardMatchmaking, limitConnections } from "./guard.js";
 import { droppedTotal } from "./limits.js";
+import { logSocket } from "./log.js";
 import { MatchRoom } from "./MatchRoom.js";
 import { staggerPings } from "./pings.js";
 import { webFiles } from "./webFiles.js";
@@ -35,13 +37,31 @@ async function chooseProcess(roomName) {
   return idlest?.processId ?? matchMaker.processId;
 }
 
-// settings: {host, port, redis, limits, timing, web}; remoteCalls: the game's table of remote calls.
+// Slow or silent clients are cut within seconds, where Node waits a minute for a header. (Node's
+// own request timeout would also end WebSockets, whose upgrade request never completes.)
+function httpServer(settings) {
+  const server = http.createServer(answerRequests(settings.web));
+  limitConnections(server, settings.guard.connectionsPerAddress, settings.guard.headerMs);
+  return server;
+}
+
+// A socket's fault (a frame over the size limit, a broken frame) is the client's: one line, no stack.
+function logSocketErrorsBriefly(transport) {
+  transport.wss.on("connection", (socket, req) => {
+    socket.removeAllListeners("error");
+    socket.on("error", (e) => logSocket("error", req.socket.remoteAddress, { reason: JSON.stringify(e.message) }));
+  });
+}
+
+// settings: {host, port, redis, limits, guard, timing, web}; remoteCalls: the game's table of remote calls.
 export function createServer(settings, remoteCalls) {
   const shared = settings.redis !== undefined;
+  const server = httpServer(settings);
   // The transport's own pings are off: staggerPings spreads them over the interval.
-  const transport = new WebSocketTransport({ server: http.createServer(answerRequests(settings.web)), pingInterval: 0 });
+  const transport = new WebSocketTransport({ server, pingInterval: 0 });
   const stopPings = staggerPings(transport.wss, settings.timing.pingMs);
   transport.server.on("close", stopPings);
+  logSocketErrorsBriefly(transport);
   const gameServer = new Server({
     transport,
     presence: shared ? new RedisPresence(settings.redis) : undefined,
@@ -51,9 +71,16 @@ export function createServer(settings, remoteCalls) {
     selectProcessIdToCreateRoom: chooseProcess,
     greet: false,
   });
-  const roomOptions = { checkCall: callChecker(remoteCalls), limits: settings.limits, timing: settings.timing };
+  const roomOptions = {
+    checkCall: callChecker(remoteCalls),
+    checkLoad: screenLoadChecker(remoteCalls),
+    limits: settings.limits,
+    timing: settings.timing,
+  };
   // Random matchmaking pairs only players of the same game version.
   gameServer.define("anyone", MatchRoom, roomOptions).filterBy(["version"]);
   gameServer.define("friend", FriendRoom, roomOptions);
+  // After Colyseus has put its matchmaking route on the server, so the checks come first.
+  guardMatchmaking(server, settings.guard);
   return gameServer;
 }

@@ -5,7 +5,8 @@ const SETTINGS = new URL("../../Assets/Settings/", import.meta.url);
 
 export const USAGE =
   "usage: node src/main.js [--port PORT] [--redis URL] [--rate-limit N] [--drop-limit N] [--web DIR]\n" +
-  "                        [--ping-interval MS] [--reconnect-window SECONDS]";
+  "                        [--ping-interval MS] [--reconnect-window SECONDS]\n" +
+  "                        [--address-connections N] [--matchmake-rate N]";
 
 export const DEFAULT_LIMITS = Object.freeze({
   maxBytes: 512, // one whole frame; the largest valid call is far below this
@@ -21,6 +22,15 @@ export const DEFAULT_TIMING = Object.freeze({
   reconnectSeconds: 20,
 });
 
+// What one client address may do over HTTP; docs/room-server.md says why each is what it is.
+export const DEFAULT_GUARD = Object.freeze({
+  connectionsPerAddress: 16, // open TCP connections, WebSockets included
+  matchmakePerMinute: 30, // matchmaking requests
+  maxBodyBytes: 1024, // one matchmaking request's body; the game's are under 100 bytes
+  headerMs: 5000, // from connecting to the end of the first request's header
+  requestMs: 10_000, // for a matchmaking request's body
+});
+
 export function readSettingsFile(name) {
   return JSON.parse(readFileSync(new URL(name, SETTINGS), "utf8"));
 }
@@ -30,8 +40,8 @@ function positiveInt(flag, text) {
   return Number(text);
 }
 
-// Returns {host, port, redis, limits, timing} and, with --web, the folder of the web build's page to
-// serve; throws on anything it does not understand.
+// Returns {host, port, redis, limits, timing, guard} and, with --web, the folder of the web
+// build's page to serve; throws on anything it does not understand.
 export function parseSettings(argv, online = readSettingsFile("online.json")) {
   const url = new URL(online.server);
   const settings = {
@@ -40,6 +50,7 @@ export function parseSettings(argv, online = readSettingsFile("online.json")) {
     redis: undefined,
     limits: { ...DEFAULT_LIMITS },
     timing: { ...DEFAULT_TIMING },
+    guard: { ...DEFAULT_GUARD },
   };
   for (let i = 0; i < argv.length; i += 2) {
     const [flag, value] = [argv[i], argv[i + 1]];
@@ -67,6 +78,12 @@ export function parseSettings(argv, online = readSettingsFile("online.json")) {
         break;
       case "--drop-limit":
         settings.limits.maxDrops = positiveInt(flag, value);
+        break;
+      case "--address-connections":
+        settings.guard.connectionsPerAddress = positiveInt(flag, value);
+        break;
+      case "--matchmake-rate":
+        settings.guard.matchmakePerMinute = positiveInt(flag, value);
         break;
       default:
         throw new Error(`unknown option ${flag}`);

@@ -1,9 +1,11 @@
 // The web build's files, served beside the rooms so that one process hosts both the page and the
-// games. Only files inside the folder are served, to GET and HEAD; each is read once and kept,
-// with its gzipped form for browsers that take it, until the file changes. A file asked for
-// under a version (NAME?v=VERSION) is served only when that is the folder's build version (its
-// file `version`), so no cache ever keeps one build's file under another's version.
-import { readFile, stat } from "node:fs/promises";
+// games. Only files inside the folder are served, to GET and HEAD, and none reached through a link
+// that leads out of it; each is read once and kept, with its gzipped form for browsers that take
+// it, until the file changes, and requests that arrive while a file is being read share that
+// reading. A file asked for under a version (NAME?v=VERSION) is served only when that is the
+// folder's build version (its file `version`), so no cache ever keeps one build's file under
+// another's version.
+import { readFile, realpath, stat } from "node:fs/promises";
 import path from "node:path";
 import { promisify } from "node:util";
 import { gzip } from "node:zlib";
@@ -36,19 +38,29 @@ export function fileFor(root, urlPath) {
   return file.startsWith(root + path.sep) ? file : undefined;
 }
 
-export function webFiles(folder) {
+// `readBody` reads one file; tests count the readings.
+export function webFiles(folder, readBody = readFile) {
   const root = path.resolve(folder);
-  const kept = new Map(); // file -> {mtimeMs, body, zipped}
+  const realRoot = realpath(root).catch(() => root);
+  const kept = new Map(); // real file -> {mtimeMs, ready: promise of {body, zipped}}
+
+  async function read(file) {
+    const body = await readBody(file);
+    return { body, zipped: await gzipped(body) };
+  }
 
   async function load(file) {
-    const info = await stat(file);
+    const real = await realpath(file);
+    if (!real.startsWith((await realRoot) + path.sep)) return undefined;
+    const info = await stat(real);
     if (!info.isFile()) return undefined;
-    const known = kept.get(file);
-    if (known && known.mtimeMs === info.mtimeMs) return known;
-    const body = await readFile(file);
-    const entry = { mtimeMs: info.mtimeMs, body, zipped: await gzipped(body) };
-    kept.set(file, entry);
-    return entry;
+    let entry = kept.get(real);
+    if (!entry || entry.mtimeMs !== info.mtimeMs) {
+      entry = { mtimeMs: info.mtimeMs, ready: read(real) };
+      kept.set(real, entry);
+      entry.ready.catch(() => kept.get(real) === entry && kept.delete(real));
+    }
+    return entry.ready;
   }
 
   async function buildVersion() {

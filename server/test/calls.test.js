@@ -1,6 +1,6 @@
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { callChecker, isEmpty, isScreenLoad } from "../src/calls.js";
+import { callChecker, isEmpty, screenLoadChecker } from "../src/calls.js";
 import { readSettingsFile } from "../src/settings.js";
 
 const check = callChecker(readSettingsFile("remote-calls.json"));
@@ -65,15 +65,17 @@ describe("a received call", () => {
   });
 });
 
-test("a screen load is one short name of letters and nothing else", () => {
+test("a screen load names one of the table's game screens and nothing else", () => {
+  const isScreenLoad = screenLoadChecker(readSettingsFile("remote-calls.json"));
   const cases = [
     [{ screen: "PlayScene" }, true],
-    [{ screen: "A" }, true],
-    [{ screen: "A".repeat(32) }, true],
-    [{ screen: "A".repeat(33) }, false],
+    [{ screen: "AppNameScene" }, false], // a screen, but no game's
+    [{ screen: "NoSuchScene" }, false],
+    [{ screen: "A" }, false],
     [{ screen: "" }, false],
     [{ screen: "Play Scene" }, false],
     [{ screen: "../PlayScene" }, false],
+    [{ screen: "constructor" }, false],
     [{ screen: ["PlayScene"] }, false], // a list reads as its text
     [{ screen: "PlayScene", n: 1 }, false],
     [{ scene: "PlayScene" }, false],
@@ -82,6 +84,8 @@ test("a screen load is one short name of letters and nothing else", () => {
     [null, false],
   ];
   for (const [payload, taken] of cases) assert.equal(isScreenLoad(payload), taken, String(JSON.stringify(payload)));
+  // A table that lists no screens lets none through.
+  assert.equal(screenLoadChecker({ calls: [] })({ screen: "PlayScene" }), false);
 });
 
 test("a close carries nothing", () => {

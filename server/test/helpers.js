@@ -31,23 +31,32 @@ function startChild(command, args, readyLine) {
     lines.push(...parts);
   });
   child.stderr.setEncoding("utf8");
-  child.stderr.on("data", (chunk) => process.stderr.write(chunk));
+  const errors = [];
+  child.stderr.on("data", (chunk) => {
+    errors.push(chunk);
+    process.stderr.write(chunk);
+  });
   const ready = until(() => lines.some((l) => readyLine.test(l)) || child.exitCode !== null, `${command} to start`)
     .then(() => {
       if (child.exitCode !== null) throw new Error(`${command} exited with ${child.exitCode}`);
     });
-  return { child, lines, ready };
+  return { child, lines, errors, ready };
 }
+
+// Tests run many clients from one address: the per-address limits are wide unless `args` set them.
+const WIDE_GUARD = ["--address-connections", "1000", "--matchmake-rate", "100000"];
 
 // The room server with `args`; `lines` holds its output so far.
 export async function startServer(args = []) {
   const port = await freePort();
-  const { child, lines, ready } = startChild(process.execPath, [MAIN, "--port", String(port), ...args],
+  const { child, lines, errors, ready } = startChild(process.execPath, [MAIN, "--port", String(port), ...WIDE_GUARD, ...args],
     /^room server listening on /);
   await ready;
   return {
     lines,
+    errors, // what it wrote to standard error, in chunks
     child,
+    port,
     client: () => new Client(`ws://127.0.0.1:${port}`),
     // A seat reserved over HTTP only, its socket opened later with consumeSeatReservation.
     reserve: async (method, name, options = {}) => (await fetch(`http://127.0.0.1:${port}/matchmake/${method}/${name}`, {

@@ -50,16 +50,19 @@ describe("relay", () => {
     await Promise.all([host.room.leave(), guest.room.leave()]);
   });
 
-  test("the host's screen loads reach the other player with a running count; the guest's are dropped", async () => {
+  test("the host's loads of a game screen reach the other player with a running count; the rest are dropped", async () => {
     const { host, guest } = await pair();
     const before = await dropped();
     guest.room.send("load", { screen: "PlayScene" });
     host.room.send("load", { screen: "PlayScene" });
-    host.room.send("load", { screen: "TitleScene" });
-    assert.deepEqual(await guest.waitFor("load", 2), [{ screen: "PlayScene", n: 1, q: 1 }, { screen: "TitleScene", n: 2, q: 2 }]);
+    // Screens that exist but are no game's, none that exists, and paths.
+    const refused = ["AppNameScene", "NoSuchScene", "../Settings/online", "Prefabs/AdManager", "constructor"];
+    for (const screen of refused) host.room.send("load", { screen });
+    host.room.send("load", { screen: "PlayScene" });
+    assert.deepEqual(await guest.waitFor("load", 2), [{ screen: "PlayScene", n: 1, q: 1 }, { screen: "PlayScene", n: 2, q: 2 }]);
     await settle(guest, host);
     assert.deepEqual(host.of("load"), []);
-    assert.equal(await dropped(), before + 1);
+    assert.equal(await dropped(), before + 1 + refused.length);
     await Promise.all([host.room.leave(), guest.room.leave()]);
   });
 

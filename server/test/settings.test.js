@@ -1,28 +1,30 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { DEFAULT_LIMITS, DEFAULT_TIMING, parseSettings, USAGE } from "../src/settings.js";
+import { DEFAULT_GUARD, DEFAULT_LIMITS, DEFAULT_TIMING, parseSettings, USAGE } from "../src/settings.js";
 
 const online = { server: "ws://127.0.0.1:2567" };
 
 test("the game's online settings give the address; options override it", () => {
   const cases = [
-    [[], { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: DEFAULT_TIMING }],
+    [[], { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: DEFAULT_TIMING, guard: DEFAULT_GUARD }],
     [["--port", "3001", "--redis", "redis://127.0.0.1:6390"],
-      { host: "127.0.0.1", port: 3001, redis: "redis://127.0.0.1:6390", limits: DEFAULT_LIMITS, timing: DEFAULT_TIMING }],
+      { host: "127.0.0.1", port: 3001, redis: "redis://127.0.0.1:6390", limits: DEFAULT_LIMITS, timing: DEFAULT_TIMING, guard: DEFAULT_GUARD }],
     [["--rate-limit", "5", "--drop-limit", "9"],
-      { host: "127.0.0.1", port: 2567, redis: undefined, limits: { ...DEFAULT_LIMITS, maxRate: 5, maxDrops: 9 }, timing: DEFAULT_TIMING }],
+      { host: "127.0.0.1", port: 2567, redis: undefined, limits: { ...DEFAULT_LIMITS, maxRate: 5, maxDrops: 9 }, timing: DEFAULT_TIMING, guard: DEFAULT_GUARD }],
     [["--ping-interval", "250"],
-      { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: { ...DEFAULT_TIMING, pingMs: 250 } }],
+      { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: { ...DEFAULT_TIMING, pingMs: 250 }, guard: DEFAULT_GUARD }],
     [["--reconnect-window", "3"],
-      { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: { ...DEFAULT_TIMING, reconnectSeconds: 3 } }],
+      { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: { ...DEFAULT_TIMING, reconnectSeconds: 3 }, guard: DEFAULT_GUARD }],
+    [["--address-connections", "4", "--matchmake-rate", "7"], { host: "127.0.0.1", port: 2567, redis: undefined,
+      limits: DEFAULT_LIMITS, timing: DEFAULT_TIMING, guard: { ...DEFAULT_GUARD, connectionsPerAddress: 4, matchmakePerMinute: 7 } }],
   ];
   for (const [argv, expected] of cases) assert.deepEqual(parseSettings(argv, online), expected, argv.join(" "));
   assert.equal(parseSettings(["--port", "65535"], online).port, 65535);
   assert.equal(parseSettings(["--rate-limit", "1"], online).limits.maxRate, 1);
   assert.deepEqual(parseSettings([], { server: "ws://0.0.0.0:4000" }).port, 4000);
   assert.equal(parseSettings(["--web", "src"], online).web, "src");
-  assert.deepEqual(parseSettings([]), { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: DEFAULT_TIMING });
+  assert.deepEqual(parseSettings([]), { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: DEFAULT_TIMING, guard: DEFAULT_GUARD });
 });
 
 test("options it does not understand are refused, saying why", () => {
@@ -31,14 +33,16 @@ test("options it does not understand are refused, saying why", () => {
     [["--port", "12ab"], positive], [["--redis", "127.0.0.1"], /redis:\/\/ URL/],
     [["--redis", "http://redis://x"], /redis:\/\/ URL/], [["--redis"], /redis:\/\/ URL/],
     [["--rate-limit", "-3"], positive], [["--drop-limit", "1.5"], positive], [["--ping-interval", "0"], positive],
-    [["--ping-interval"], positive], [["--reconnect-window", "-1"], positive], [["--verbose"], /unknown option --verbose/],
+    [["--ping-interval"], positive], [["--reconnect-window", "-1"], positive], [["--matchmake-rate", "0"], positive],
+    [["--address-connections", "x"], positive], [["--verbose"], /unknown option --verbose/],
     [["2567"], /unknown option 2567/], [["--web"], /folder of the web build/],
     [["--web", "no-such-folder"], /folder of the web build/]];
   for (const [argv, why] of refused) assert.throws(() => parseSettings(argv, online), why, argv.join(" "));
 });
 
 test("the usage names every option", () => {
-  for (const flag of ["--port", "--redis", "--rate-limit", "--drop-limit", "--web", "--ping-interval", "--reconnect-window"]) {
+  for (const flag of ["--port", "--redis", "--rate-limit", "--drop-limit", "--web", "--ping-interval", "--reconnect-window",
+    "--address-connections", "--matchmake-rate"]) {
     assert.match(USAGE, new RegExp(`\\[${flag} `), flag);
   }
 });

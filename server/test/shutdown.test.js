@@ -14,6 +14,8 @@ for (const signal of ["SIGTERM", "SIGINT"]) {
     for (const player of [host, guest, alone]) {
       assert.equal(await player.left(), 4000);
       assert.deepEqual(player.of("shutdown"), [undefined]);
+      // The other player's disconnection is part of the shutdown: no "left", so no win.
+      assert.deepEqual(player.of("left"), []);
     }
     await until(() => server.lines.filter((l) => l.startsWith("room disposed ")).length === 2, "both rooms");
   });

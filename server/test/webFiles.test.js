@@ -3,7 +3,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { once } from "node:events";
-import { mkdtempSync, mkdirSync, writeFileSync } from "node:fs";
+import { mkdtempSync, mkdirSync, symlinkSync, writeFileSync } from "node:fs";
+import { readFile } from "node:fs/promises";
 import http from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -20,8 +21,8 @@ function folder() {
   return root;
 }
 
-async function serving(root) {
-  const serve = webFiles(path.join(root, "www"));
+async function serving(root, readBody = readFile) {
+  const serve = webFiles(path.join(root, "www"), readBody);
   const server = http.createServer(async (req, res) => {
     if (!(await serve(req, res))) res.writeHead(404).end();
   });
@@ -109,6 +110,22 @@ test("each kind of file goes with the type a browser needs, a folder is no file,
   }
 });
 
+test("links that lead out of the folder are not followed; links inside it are", async () => {
+  const root = folder();
+  mkdirSync(path.join(root, "outside"));
+  writeFileSync(path.join(root, "outside/page.js"), "outside");
+  symlinkSync(path.join(root, "secret.txt"), path.join(root, "www/secret.js"));
+  symlinkSync(path.join(root, "outside"), path.join(root, "www/assets"));
+  symlinkSync("index.html", path.join(root, "www/start.html"));
+  const { get, close } = await serving(root);
+  try {
+    for (const url of ["/secret.js", "/assets/page.js"]) assert.equal((await get(url)).status, 404, url);
+    assert.equal((await get("/start.html")).body.toString(), "<title>Nine Men's Morris</title>");
+  } finally {
+    close();
+  }
+});
+
 // The page loads only the game's own files and talks only to its own server; the wasm is
 // compiled, nothing else evaluated, and nothing embeds the page.
 const PAGE_POLICY = {
@@ -182,5 +199,21 @@ test("the room server with a web folder serves the page beside its readiness ans
     assert.equal((await server.health()).status, "ok");
   } finally {
     await server.stop();
+  }
+});
+
+test("requests that arrive together for a file not yet read share one reading", async () => {
+  const root = folder();
+  let readings = 0;
+  const { get, close } = await serving(root, (file) => {
+    readings++;
+    return readFile(file);
+  });
+  try {
+    const replies = await Promise.all(Array.from({ length: 50 }, () => get("/index.wasm")));
+    assert.ok(replies.every((r) => r.status === 200));
+    assert.equal(readings, 1);
+  } finally {
+    close();
   }
 });

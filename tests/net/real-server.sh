@@ -18,7 +18,8 @@ expect() { grep -qF -- "$2" "$1" || fail "$1 lacks $2"; }
 # start_server NAME PORT [OPTIONS...]: a server in the background, waited for until it listens.
 start_server() {
   local name=$1 port=$2; shift 2
-  node "$SOURCE/server/src/main.js" --port "$port" "$@" >"$WORK/$name.log" 2>&1 &
+  # Every device of the script comes from this one address.
+  node "$SOURCE/server/src/main.js" --port "$port" --matchmake-rate 10000 --address-connections 1000 "$@" >"$WORK/$name.log" 2>&1 &
   pids+=($!)
   eval "${name}_pid=$!"
   for _ in $(seq 100); do
