@@ -7,11 +7,12 @@ import { RedisPresence } from "@colyseus/redis-presence";
 import { WebSocketTransport } from "@colyseus/ws-transport";
 import { callChecker, screenLoadChecker } from "./calls.js";
 import { FriendRoom } from "./FriendRoom.js";
-import { guardMatchmaking, limitConnections } from "./guard.js";
+import { guardServer } from "./guard.js";
 import { droppedTotal } from "./limits.js";
 import { logSocket } from "./log.js";
 import { MatchRoom } from "./MatchRoom.js";
 import { staggerPings } from "./pings.js";
+import { answerVanishedRoomsAsMissing } from "./vanishedRooms.js";
 import { webFiles } from "./webFiles.js";
 
 // The readiness endpoint and, with a web folder, the web build's page.
@@ -37,14 +38,6 @@ async function chooseProcess(roomName) {
   return idlest?.processId ?? matchMaker.processId;
 }
 
-// Slow or silent clients are cut within seconds, where Node waits a minute for a header. (Node's
-// own request timeout would also end WebSockets, whose upgrade request never completes.)
-function httpServer(settings) {
-  const server = http.createServer(answerRequests(settings.web));
-  limitConnections(server, settings.guard.connectionsPerAddress, settings.guard.headerMs);
-  return server;
-}
-
 // A socket's fault (a frame over the size limit, a broken frame) is the client's: one line, no stack.
 function logSocketErrorsBriefly(transport) {
   transport.wss.on("connection", (socket, req) => {
@@ -56,7 +49,7 @@ function logSocketErrorsBriefly(transport) {
 // settings: {host, port, redis, limits, guard, timing, web}; remoteCalls: the game's table of remote calls.
 export function createServer(settings, remoteCalls) {
   const shared = settings.redis !== undefined;
-  const server = httpServer(settings);
+  const server = http.createServer(answerRequests(settings.web));
   // The transport's own pings are off: staggerPings spreads them over the interval.
   const transport = new WebSocketTransport({ server, pingInterval: 0 });
   const stopPings = staggerPings(transport.wss, settings.timing.pingMs);
@@ -80,7 +73,10 @@ export function createServer(settings, remoteCalls) {
   // Random matchmaking pairs only players of the same game version.
   gameServer.define("anyone", MatchRoom, roomOptions).filterBy(["version"]);
   gameServer.define("friend", FriendRoom, roomOptions);
-  // After Colyseus has put its matchmaking route on the server, so the checks come first.
-  guardMatchmaking(server, settings.guard);
+  answerVanishedRoomsAsMissing();
+  // Slow or silent clients are cut within seconds, where Node waits a minute for a header, by
+  // timers of the guard's own: Node's request timeout would also end WebSockets, whose upgrade
+  // request never completes.
+  guardServer(server, settings.guard);
   return gameServer;
 }

@@ -69,6 +69,27 @@ describe("requests to matchmaking", () => {
     }
   });
 
+  test("a connection kept alive for matchmaking is not taken for a silent one", async () => {
+    // Three requests 2.5 s apart on one connection: longer from the first than a silent one may wait.
+    const socket = net.connect(server.port, "127.0.0.1");
+    let replies = "";
+    socket.setEncoding("latin1");
+    socket.on("data", (chunk) => (replies += chunk));
+    socket.on("error", () => {});
+    const closed = new Promise((resolve) => socket.on("close", resolve));
+    const body = JSON.stringify({ version: "kept alive" });
+    const ask = () => socket.write(`POST ${MATCHMAKE} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: ${body.length}\r\n\r\n${body}`);
+    const answered = (n) => until(() => (replies.match(/HTTP\/1\.1 200/g) ?? []).length >= n, `${n} answers`);
+    await new Promise((resolve) => socket.once("connect", resolve));
+    for (let n = 1; n <= 3; n++) {
+      if (n > 1) await new Promise((resolve) => setTimeout(resolve, 2500));
+      ask();
+      await answered(n);
+    }
+    assert.equal(await within(closed, 0), false, "the connection was cut");
+    socket.destroy();
+  });
+
   test("a connection that is silent, or sends its header or body slowly, is closed", async () => {
     const cases = [
       ["silent", ""],
@@ -113,6 +134,24 @@ describe("per address", () => {
         statuses.push((await raw(server.port, request("POST", path, { "Content-Length": body.length }, body))).status);
       }
       assert.deepEqual(statuses, [200, 200, 200, 200, 200, 429, 429]);
+    } finally {
+      await server.stop();
+    }
+  });
+
+  test("a device coming back after a drop is let in even when its address is over the rate", async () => {
+    const server = await startServer(["--matchmake-rate", "2", "--reconnect-window", "20"]);
+    try {
+      const host = track(await server.client().joinOrCreate("anyone", { version: "rate" }));
+      const guest = track(await server.client().joinById(host.room.roomId));
+      await Promise.all([host.waitFor("entered"), guest.waitFor("entered")]);
+      await assert.rejects(server.client().joinOrCreate("anyone", { version: "rate" }), "a third seat");
+      const token = guest.room.reconnectionToken;
+      guest.room.connection.transport.ws.terminate();
+      await host.waitFor("away");
+      const back = track(await server.client().reconnect(token));
+      assert.deepEqual(await host.waitFor("back"), [{ seat: 1 }]);
+      await Promise.all([host.room.leave(), back.room.leave()]);
     } finally {
       await server.stop();
     }

@@ -1,6 +1,6 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { failure, startRedis, startServer, track, until } from "./helpers.js";
+import { failure, startRedis, startServer, stopChild, track, until } from "./helpers.js";
 
 let redis, a, b;
 before(async () => {
@@ -48,4 +48,20 @@ test("a friend room made on one process is joined through the other, and its nam
   const again = track(await b.client().create("friend", { name: "Zwei Häuser" }));
   assert.deepEqual(createdOn(again.room.roomId), [a, b]);
   await again.room.leave();
+});
+
+test("a room whose process died is no room: joining it answers 4212", async () => {
+  const [doomed, other] = await Promise.all([startServer(["--redis", redis.url]), startServer(["--redis", redis.url])]);
+  try {
+    const host = track(await doomed.client().create("friend", { name: "Gone" }));
+    const id = host.room.roomId;
+    await stopChild(doomed.child, "SIGKILL");
+    // The first asks the dead process and finds it gone; the second finds its rooms cleared.
+    for (const attempt of ["first", "second"]) {
+      const reply = await other.reserve("joinById", id);
+      assert.equal(reply.code, 4212, `${attempt}: ${JSON.stringify(reply)}`);
+    }
+  } finally {
+    await other.stop();
+  }
 });
