@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+
 #include "platform/net/BoundedJson.h"
 
 namespace platform::net {
