@@ -20,11 +20,16 @@ export async function freePort() {
   return port;
 }
 
+// Every page of the tests comes from this one address, so the per-address limits are wide.
+const WIDE_GUARD = ["--address-connections", "1000", "--matchmake-rate", "100000"];
+
 // The room server on a free loopback port, serving the web build (or another page's folder),
 // with `options` of its own; resolves once it listens.
+
 export async function startServer(root = WEB_ROOT, options = []) {
   const port = await freePort();
-  const child = spawn("node", [path.join(SOURCE, "server/src/main.js"), "--port", String(port), "--web", root, ...options],
+  const child = spawn("node", [path.join(SOURCE, "server/src/main.js"), "--port", String(port), "--web", root,
+    ...WIDE_GUARD, ...options],
     { stdio: ["ignore", "pipe", "inherit"] });
   let output = "";
   child.stdout.setEncoding("utf8");
