@@ -13,7 +13,7 @@ constexpr double kBeforeGamesPerSecond = 731;
 
 void Selfplay(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(automation::RunSelfplay(MORRIS_ASSET_DIR "/Scenes", 1, kGames));
+    benchmark::DoNotOptimize(automation::RunSelfplay(1, kGames));
   }
   state.counters["games_per_s"] =
       benchmark::Counter(double(kGames) * double(state.iterations()), benchmark::Counter::kIsRate);

@@ -1,157 +1,121 @@
 #include "automation/Selfplay.h"
 
-#include "GameBehaviours.h"
-#include "Gui/InformationManager.h"
-#include "Play/BlockHandler.h"
-#include "Play/BoardHandler.h"
-#include "Play/PlaySceneManager.h"
+#include "Computer/Computer.h"
 #include "Rules/BoardText.h"
-#include "Rules/Legality.h"
 #include "automation/RuleCheck.h"
-#include "platform/App.h"
 #include "platform/SeededRandom.h"
-#include "platform/headless/HeadlessDevice.h"
 
 namespace automation {
 
 namespace {
 
-using morris::PlaySceneManager;
+using morris::Action;
+using morris::Game;
+using Kind = SelfplayEnd::Kind;
 
-// Coarse frames while nobody touches the screen: the waits are whole seconds.
-constexpr float kIdleFrame = 0.1f;
-constexpr float kSlideSeconds = 0.5f;
-
-// The tokens of one game's record, which only grows: each count reads only what was added.
-class TokenCounter {
+// One game as a value: the computer draws from the device's random source, as on the screen.
+class ValueGame {
  public:
-  int Count(const std::string& record) {
-    commas_ += int(std::count(record.begin() + long(scanned_), record.end(), ','));
-    scanned_ = record.size();
-    return record.empty() ? 0 : commas_ + 1;
+  ValueGame(platform::Random& device, platform::Random& player)
+      : device_(device), player_(player), computer_(game_, device_) {
+    // The play screen's draw of who begins: the side that begins plays blue.
+    const bool humanBegins = device_.Range(1, 3) == 1;
+    game_.SetBlockColor(humanBegins ? 1 : 2);
+    game_.GiveTurn(humanBegins);
   }
+
+  SelfplayEnd Play(int actionCap) {
+    for (int actions = 0; actions < actionCap; ++actions) {
+      if (game_.gameEnded) return {humanWon_ ? Kind::kHumanWon : Kind::kComputerWon, ""};
+      std::optional<SelfplayEnd> end = game_.meTurn ? HumanActs() : ComputerActs();
+      if (end) return *end;
+    }
+    return {
+        game_.gameEnded ? (humanWon_ ? Kind::kHumanWon : Kind::kComputerWon) : Kind::kUnfinished,
+        ""};
+  }
+
+  const std::string& Record() const { return game_.sRecord; }
 
  private:
-  std::size_t scanned_ = 0;
-  int commas_ = 0;
-};
-
-std::string LastToken(const std::string& record) {
-  std::size_t comma = record.rfind(',');
-  return comma == std::string::npos ? record : record.substr(comma + 1);
-}
-
-class PlayedGame {
- public:
-  // The play screen has just opened; it stays open for the whole game.
-  PlayedGame(platform::headless::HeadlessDevice& device, platform::SeededRandom& player)
-      : device_(device),
-        player_(player),
-        screen_(*device.app().Find("SceneManager")->Get<PlaySceneManager>()) {}
-
-  // True when the human is to act and nothing is pending on the screen.
-  bool HumanToAct() {
-    PlaySceneManager& s = Screen();
-    return s.game.meTurn && !s.playPanelImg->touchTarget &&
-           !device_.app().scheduler().IsRunning(s, "ProcessAi");
+  std::optional<SelfplayEnd> HumanActs() {
+    std::vector<Action> actions = morris::LegalActions(game_);
+    // A player without a legal action: the rules have no end here.
+    if (actions.empty()) return SelfplayEnd{Kind::kUnfinished, ""};
+    if (!Take(actions[std::size_t(player_.Range(0, int(actions.size())))])) {
+      return SelfplayEnd{Kind::kUnfinished, "a legal action of the player was refused"};
+    }
+    return std::nullopt;
   }
 
-  // One random legal action of the human by touch; false when it has none.
-  bool HumanActs() {
-    PlaySceneManager& s = Screen();
-    std::vector<std::pair<int, int>> actions = HumanActions(s);
-    if (actions.empty()) return false;
-    auto [from, to] = actions[player_.Range(0, int(actions.size()))];
-    if (to < 0) {
-      device_.Tap(Pixel(s, from));
-    } else {
-      device_.Drag(Pixel(s, from), Pixel(s, to));
+  std::optional<SelfplayEnd> ComputerActs() {
+    morris::Computer::Choice choice = computer_.Choose();
+    if (choice.kind == morris::Computer::Choice::Kind::kNone) {
+      return SelfplayEnd{Kind::kUnfinished, "the computer had nothing to do on its turn"};
     }
-    device_.app().Step(kSlideSeconds);
+    std::optional<Action> action = computer_.Draw(choice);
+    // Down to three stones that cannot step before hopping began: the player wins.
+    if (!action) return SelfplayEnd{Kind::kHumanWon, ""};
+    const Game before = game_;
+    if (!Take(*action)) return SelfplayEnd{Kind::kUnfinished, "the computer's action was refused"};
+    std::string fault = CheckComputerAction(before, game_.sRecord);
+    if (!fault.empty()) return SelfplayEnd{Kind::kUnfinished, fault};
+    return std::nullopt;
+  }
+
+  bool Take(const Action& action) {
+    morris::AppliedAction next = morris::Apply(game_, action);
+    if (next.events.empty()) return false;
+    for (const morris::GameEvent& event : next.events) {
+      if (event.kind == morris::GameEvent::Kind::kGameEnded) humanWon_ = event.me;
+    }
+    game_ = std::move(next.game);
     return true;
   }
 
-  PlaySceneManager& Screen() { return screen_; }
-  int Tokens() { return tokens_.Count(screen_.game.sRecord); }
-
- private:
-  platform::Vec2 Pixel(PlaySceneManager& s, int point) {
-    return device_.ScreenPointOfWorld(s.PointPosition(point));
-  }
-
-  // Taps as (point, -1), drags as (from, to).
-  // At most one of the three kinds is legal at a time.
-  static std::vector<std::pair<int, int>> HumanActions(const PlaySceneManager& s) {
-    const morris::SideRules human = s.game.MeRules();
-    const morris::Board& board = s.game.board;
-    std::vector<std::pair<int, int>> actions;
-    for (int k : morris::LegalRemovals(board, human)) actions.emplace_back(k, -1);
-    for (int k : morris::LegalPlacements(board, human)) actions.emplace_back(k, -1);
-    for (int from : morris::MovableStones(board, human)) {
-      for (int to : morris::LegalTargets(board, human, from)) actions.emplace_back(from, to);
-    }
-    return actions;
-  }
-
-  platform::headless::HeadlessDevice& device_;
-  platform::SeededRandom& player_;
-  PlaySceneManager& screen_;
-  TokenCounter tokens_;
+  platform::Random& device_;
+  platform::Random& player_;
+  Game game_;
+  // Reads game_ anew at every choice; made once, as its tables are the same for every turn.
+  morris::Computer computer_;
+  bool humanWon_ = false;
 };
 
 }  // namespace
 
-SelfplayReport RunSelfplay(const std::string& sceneDirectory, std::uint64_t seed, int games,
-                           int actionCap) {
-  platform::BehaviourRegistry registry;
-  morris::RegisterGameBehaviours(registry);
-  platform::headless::HeadlessDevice device(sceneDirectory, registry, seed);
-  morris::InformationManager::Of(device.app()).clickedSection = morris::kOffline1vsAI;
+std::string CheckComputerAction(const Game& before, const std::string& record) {
+  std::size_t comma = record.rfind(',');
+  const std::string token = comma == std::string::npos ? record : record.substr(comma + 1);
+  if (token.rfind("o-", 0) != 0) return "the player acted out of turn";
+  SideRules computer{before.opponentBlockColor, before.opponentStep, before.opponentRemoveStep,
+                     before.opponentBlockCount};
+  return CheckAction(morris::BoardText(before.board), computer, token.substr(2));
+}
+
+void Tally(SelfplayReport& report, const SelfplayEnd& end, const std::string& record) {
+  if (!end.fault.empty()) {
+    report.faults.push_back("game " + std::to_string(report.games) + ": " + end.fault + " in " +
+                            record);
+  } else if (end.kind == Kind::kHumanWon) {
+    ++report.humanWins;
+  } else if (end.kind == Kind::kComputerWon) {
+    ++report.computerWins;
+  } else {
+    ++report.unfinished;
+  }
+  if (!record.empty()) report.actions += std::count(record.begin(), record.end(), ',') + 1;
+  report.records.push_back(record);
+  ++report.games;
+}
+
+SelfplayReport RunSelfplay(std::uint64_t seed, int games, int actionCap) {
+  platform::SeededRandom device(seed);
   platform::SeededRandom player(seed * 7919 + 1);
   SelfplayReport report;
   for (int g = 0; g < games; ++g) {
-    device.Open("PlayScene");
-    PlayedGame game(device, player);
-    std::string fault;
-    while (fault.empty()) {
-      PlaySceneManager& s = game.Screen();
-      if (s.resultPanel->activeSelf) {
-        bool humanWon =
-            device.app().Find("Canvas3/ResultPanel/ResultText")->text->content == "You Win!";
-        (humanWon ? report.humanWins : report.computerWins) += 1;
-        break;
-      }
-      const int before = game.Tokens();
-      if (before >= actionCap) {
-        ++report.unfinished;
-        break;
-      }
-      if (game.HumanToAct()) {
-        if (!game.HumanActs()) {
-          ++report.unfinished;  // a human without a legal action: the rules have no end here
-          break;
-        }
-        if (game.Tokens() == before) fault = "a touch did not act";
-        continue;
-      }
-      std::string board = morris::BoardText(s);
-      const morris::Game& g = s.game;
-      SideRules computer{g.opponentBlockColor, g.opponentStep, g.opponentRemoveStep,
-                         g.opponentBlockCount};
-      device.StepPastQuietFrames(kIdleFrame);
-      if (game.Tokens() > before) {
-        std::string token = LastToken(s.game.sRecord);
-        fault = token.rfind("o-", 0) == 0 ? CheckAction(board, computer, token.substr(2))
-                                          : "the human acted out of turn";
-      }
-    }
-    PlaySceneManager& s = game.Screen();
-    report.actions += game.Tokens();
-    report.records.push_back(s.game.sRecord);
-    if (!fault.empty()) {
-      report.faults.push_back("game " + std::to_string(g) + ": " + fault + " in " + s.game.sRecord);
-    }
-    ++report.games;
+    ValueGame game(device, player);
+    SelfplayEnd end = game.Play(actionCap);
+    Tally(report, end, game.Record());
   }
   return report;
 }

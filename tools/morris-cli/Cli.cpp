@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "                         [--screen WxH] [--server URL] [--dead-link SECONDS]\n"
     "                         [--ads fail] SCRIPT|-\n"
     "       morris-cli ai [--position FILE|-] [--trace]\n"
-    "       morris-cli selfplay [--games N] [--seed S]\n"
+    "       morris-cli selfplay [--games N] [--seed S] [--touch]\n"
     "       morris-cli bench [--games N]\n"
     "       morris-cli replay (--slot 1-16 | --record TEXT) [--prefs-json FILE] [--steps K,...]\n"
     "                         [--screen WxH]\n"
@@ -39,7 +39,7 @@ const std::vector<Subcommand>& Subcommands() {
         .arguments = 1},
        RunOnline},
       {"ai", {.options = {"position"}, .flags = {"trace"}}, RunAi},
-      {"selfplay", {.options = {"games", "seed"}}, RunSelfplay},
+      {"selfplay", {.options = {"games", "seed"}, .flags = {"touch"}}, RunSelfplay},
       {"bench", {.options = {"games"}}, RunBench},
       {"replay", {.options = {"slot", "record", "prefs-json", "steps", "screen"}}, RunReplay},
   };

@@ -1,4 +1,5 @@
-// morris-cli selfplay and bench: whole games of the computer against a random player.
+// morris-cli selfplay and bench: whole games of the computer against a random player, as values
+// or (selfplay --touch) by touch through the play screen.
 #include <chrono>
 #include <iomanip>
 #include <limits>
@@ -27,7 +28,8 @@ struct Timed {
 
 Timed Play(const CommandLine& line, std::uint64_t seed, int games) {
   auto start = std::chrono::steady_clock::now();
-  auto report = automation::RunSelfplay(SceneDirectory(line), seed, games);
+  auto report = line.Has("touch") ? automation::RunTouchSelfplay(SceneDirectory(line), seed, games)
+                                  : automation::RunSelfplay(seed, games);
   std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   return {std::move(report), took.count()};
 }

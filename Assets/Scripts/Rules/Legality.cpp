@@ -62,6 +62,8 @@ std::vector<int> LegalPlacements(const Board& board, const SideRules& side) {
 
 std::vector<int> MovableStones(const Board& board, const SideRules& side) {
   return PointsWhere([&](int from) {
+    // Most points hold no stone of the side: spare them the search for a target.
+    if (board.ColorAt(from) != side.color) return false;
     for (int to = 0; to < kPointCount; ++to) {
       if (IsLegalMove(board, side, from, to)) return true;
     }
