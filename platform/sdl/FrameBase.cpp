@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/sdl/SoftwareDrawing.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -13,12 +15,6 @@ constexpr std::size_t kSmallestBase = 2;
 std::size_t SameFromStart(std::span<const DrawCommand> a, const std::vector<DrawCommand>& b) {
   auto [end, unused] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
   return std::size_t(end - a.begin());
-}
-
-bool DrawsInSoftware(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-         (info.flags & SDL_RENDERER_TARGETTEXTURE);
 }
 
 }  // namespace

@@ -1,19 +1,11 @@
 #include "platform/sdl/ScaledPictures.h"
 
+#include "platform/sdl/SoftwareDrawing.h"
+
 namespace platform::sdl {
 
-namespace {
-
-bool ScalesInSoftware(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-         (info.flags & SDL_RENDERER_TARGETTEXTURE);
-}
-
-}  // namespace
-
 ScaledPictures::ScaledPictures(SDL_Renderer* renderer)
-    : renderer_(renderer), enabled_(ScalesInSoftware(renderer)) {}
+    : renderer_(renderer), enabled_(DrawsInSoftware(renderer)) {}
 
 SDL_Texture* ScaledPictures::Find(const ScaledKey& key) {
   if (!enabled_ || key.width <= 0 || key.height <= 0) return nullptr;
