@@ -12,6 +12,13 @@ namespace platform {
 
 enum class CallTarget { kOther, kAll };
 
+// What to sleep on while the network is quiet: a descriptor that turns readable when something
+// arrives, and the seconds until the service must look again all the same (its own timers).
+struct ArrivalWatch {
+  int descriptor = -1;
+  std::optional<double> seconds;
+};
+
 // Why the connection ended: this device asked for it, or anything else went wrong.
 enum class DisconnectCause { kRequested, kConnectionLost, kRefused, kServerClosed };
 
@@ -144,6 +151,9 @@ class RoomService {
   // Looks at what the network has brought, without taking it: 0 when something is waiting to be
   // received, else the seconds until the service wants to look again, if ever.
   virtual std::optional<double> NextArrival() { return std::nullopt; }
+  // For a loop that can sleep on a descriptor beside its input, instead of looking again after
+  // NextArrival's seconds: none while the service cannot be watched that way.
+  virtual std::optional<ArrivalWatch> WatchArrivals() { return std::nullopt; }
 };
 
 }  // namespace platform

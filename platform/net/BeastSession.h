@@ -6,6 +6,7 @@
 #include <boost/asio/ssl/context.hpp>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/net/BeastTransport.h"
@@ -28,6 +29,8 @@ class BeastSocket {
   virtual void Send(std::string binary) = 0;
   // A normal closure; nothing more is reported.
   virtual void Close() = 0;
+  // Open, nothing left to send: what to watch for the next arrival (see Transport::Watch).
+  virtual std::optional<ArrivalWatch> Watch() = 0;
 };
 
 struct HttpCall {

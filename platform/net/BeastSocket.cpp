@@ -2,10 +2,12 @@
 // time (Beast allows a single outstanding write). The link is dead when nothing at all, the
 // server's pings included, has arrived for `deadLinkSeconds`: Beast's own idle timer counts only
 // messages, so a quiet player lost the link while the server kept pinging.
+#include <algorithm>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
+#include <chrono>
 #include <deque>
 #include <type_traits>
 #include <utility>
@@ -47,6 +49,14 @@ class SocketSession final : public BeastSocket,
     if (!report_) return;
     outbox_.push_back(std::move(binary));
     Write();
+  }
+
+  std::optional<ArrivalWatch> Watch() override {
+    if (!report_ || !open_ || writing_ || !outbox_.empty()) return std::nullopt;
+    // The dead-link timer is the only one that runs while the socket is open.
+    std::chrono::duration<double> left =
+        deadLink_.expiry() - boost::asio::steady_timer::clock_type::now();
+    return ArrivalWatch{int(Tcp().socket().native_handle()), std::max(0.0, left.count())};
   }
 
   void Close() override {

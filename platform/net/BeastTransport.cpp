@@ -119,4 +119,10 @@ bool BeastTransport::Busy() const {
   return impl_->request || impl_->socket || !impl_->events.empty();
 }
 
+std::optional<ArrivalWatch> BeastTransport::Watch() {
+  auto& self = *impl_;
+  if (self.request || !self.socket || !self.events.empty()) return std::nullopt;
+  return self.socket->Watch();
+}
+
 }  // namespace platform::net

@@ -35,6 +35,7 @@ class BeastTransport : public Transport {
   void Close() override;
   std::optional<TransportEvent> Poll() override;
   bool Busy() const override;
+  std::optional<ArrivalWatch> Watch() override;
 
  private:
   struct Impl;

@@ -151,6 +151,13 @@ std::optional<double> ColyseusRoom::NextArrival() {
   return std::nullopt;
 }
 
+std::optional<ArrivalWatch> ColyseusRoom::WatchArrivals() {
+  PumpTransport();
+  // Bringing a link back is timed by this service's own clock, so it keeps being looked at.
+  if (!inbox_.empty() || state_ == State::kReconnecting) return std::nullopt;
+  return transport_->Watch();
+}
+
 void ColyseusRoom::Handle(const TransportEvent& event) {
   switch (event.kind) {
     case TransportEvent::Kind::kHttpReply:

@@ -63,6 +63,7 @@ class ColyseusRoom : public RoomService {
 
   std::optional<RoomMessage> Receive() override;
   std::optional<double> NextArrival() override;
+  std::optional<ArrivalWatch> WatchArrivals() override;
 
   // Closes the connection as a broken network would (tests and tools).
   void DropConnection() { transport_->Close(); }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/RoomService.h"
+
 namespace platform::net {
 
 // What a transport reports, in the order it happened.
@@ -37,6 +39,9 @@ class Transport {
   virtual std::optional<TransportEvent> Poll() = 0;
   // A request or a socket is under way, so the frame loop must keep polling.
   virtual bool Busy() const = 0;
+  // While the only work under way is an open socket waiting for what comes: its descriptor
+  // and the seconds until the transport's own next timer. None otherwise.
+  virtual std::optional<ArrivalWatch> Watch() { return std::nullopt; }
 };
 
 }  // namespace platform::net

@@ -26,8 +26,16 @@ std::optional<double> MainLoop::NextTimerDue() {
   return due;
 }
 
-std::optional<double> MainLoop::NextDue() {
-  return Earliest(NextTimerDue(), app_.NextNetworkDue());
+std::optional<double> MainLoop::NextDue() { return Earliest(NextTimerDue(), NetworkDue()); }
+
+std::optional<double> MainLoop::NetworkDue() {
+  networkDescriptor_ = -1;
+  std::optional<double> due = app_.NextNetworkDue();
+  if (!due || *due <= 0 || inputDescriptor_ < 0) return due;
+  std::optional<ArrivalWatch> watch = app_.room().WatchArrivals();
+  if (!watch) return due;
+  networkDescriptor_ = watch->descriptor;
+  return watch->seconds;
 }
 
 bool MainLoop::PumpEvents() {

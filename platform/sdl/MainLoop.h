@@ -44,11 +44,18 @@ class MainLoop {
   // Sleeps as planned and returns how long it slept, all of which the next step must count.
   IdleWait SleepUntilNeeded(IdleWait wait);
   void Sleep(const IdleWait& wait);
+  // Sleeps on the window system's descriptor and the network's together, for at most
+  // `milliseconds` (-1: no limit).
+  void SleepWatching(int milliseconds);
   // One call of the browser's frame callback: a frame only when one is needed.
   void BrowserFrame();
   // The next timer of the app, the overlays and the sound device; NextDue adds the network.
   std::optional<double> NextTimerDue();
   std::optional<double> NextDue();
+  // When the network wants to be looked at. Where the loop can sleep on the network's
+  // descriptor beside the window system's, only its own timers count, and the descriptor is
+  // kept for the next sleep.
+  std::optional<double> NetworkDue();
   static double Seconds(std::uint64_t performanceTicks);
   bool Ending() const { return closed_ || system_.quitRequested(); }
 
@@ -61,6 +68,10 @@ class MainLoop {
   InputTranslator input_;
   TextInputSwitch textInput_;
   bool closed_ = false;
+  // The window system's connection where the played loop can sleep on it (X11), else -1.
+  int inputDescriptor_ = -1;
+  // The network's descriptor for the next sleep, -1 when the network is looked at by time.
+  int networkDescriptor_ = -1;
   // Where the browser drives the loop: when the last frame was stepped and the wait planned then.
   double lastFrameSeconds_ = 0;
   std::optional<IdleWait> idle_;

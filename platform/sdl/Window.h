@@ -18,6 +18,7 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   // The drawable size in pixels: what the view works in.
   void OutputSize(int& width, int& height) const;

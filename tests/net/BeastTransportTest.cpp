@@ -1,6 +1,7 @@
 // The native transport against in-test servers: HTTP replies and failures, the WebSocket's
 // messages and closings, TLS trust, and bad addresses.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -222,6 +223,53 @@ TEST_F(BeastTransportTest, TheServersPingsAloneKeepAQuietSocketAlive) {
   }
   client_->Send("still here");
   EXPECT_EQ(Expect(Kind::kSocketMessage).body, "still here");
+}
+
+// A loop sleeps on the watched descriptor instead of polling the transport: it must turn
+// readable for a message and for a ping alike, and no watch may be given while the transport has
+// other work under way (connecting, sending, a request), which only polling moves on.
+TEST_F(BeastTransportTest, AQuietOpenSocketIsWatchedThroughItsDescriptor) {
+  auto readable = [](int descriptor) {
+    pollfd watched{descriptor, POLLIN, 0};
+    return poll(&watched, 1, 0) == 1 && (watched.revents & POLLIN);
+  };
+  // Only the server moves meanwhile: what reaches the descriptor is not taken by the client.
+  auto serverUntil = [this](const std::function<bool()>& done) {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < guard) {
+      if (serverIo_.stopped()) serverIo_.restart();
+      serverIo_.poll();
+    }
+    return done();
+  };
+  SocketServer<PlainStream> server(serverIo_, SocketServer<PlainStream>::Mode::kEcho);
+  EXPECT_FALSE(client_->Watch());
+  client_->Open(Address("ws", "127.0.0.1", server.Port()));
+  EXPECT_FALSE(client_->Watch()) << "connecting";
+  Expect(Kind::kSocketOpen);
+  ASSERT_TRUE(PumpUntil([&] { return server.Open(); }));
+  auto watch = client_->Watch();
+  ASSERT_TRUE(watch);
+  ASSERT_TRUE(watch->seconds);
+  EXPECT_GT(*watch->seconds, 0);
+  EXPECT_LE(*watch->seconds, TestOptions().deadLinkSeconds);
+  EXPECT_FALSE(readable(watch->descriptor));
+
+  server.Send("news");
+  ASSERT_TRUE(serverUntil([&] { return readable(watch->descriptor); }));
+  EXPECT_EQ(Expect(Kind::kSocketMessage).body, "news");
+  EXPECT_FALSE(readable(watch->descriptor));
+  server.Ping();
+  ASSERT_TRUE(serverUntil([&] { return readable(watch->descriptor); }));
+  ASSERT_TRUE(PumpUntil([&] { return !readable(watch->descriptor); }));
+  EXPECT_TRUE(client_->Watch());
+
+  client_->Send("mine");
+  EXPECT_FALSE(client_->Watch()) << "sending";
+  EXPECT_EQ(Expect(Kind::kSocketMessage).body, "mine");
+  EXPECT_TRUE(PumpUntil([&] { return client_->Watch().has_value(); })) << "sent";
+  client_->Get(Address("http", "127.0.0.1", server.Port()));
+  EXPECT_FALSE(client_->Watch()) << "a request under way";
 }
 
 TEST_F(BeastTransportTest, DestroyingWithWorkUnderWayIsClean) {
