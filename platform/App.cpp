@@ -120,6 +120,7 @@ void App::Destroy(Node& node) {
   EndBehaviours(node);
   pointer_.Forget(node);
   focus_.Forget(node);
+  keyFocus_.Forget(node);
   node.MarkDestroyed();
   destroyed_.push_back(&node);
 }
@@ -181,6 +182,7 @@ void App::CloseScreen() {
     pointer_.Forget(*root);
     focus_.Forget(*root);
   }
+  keyFocus_.Clear();
   screenRoots_.clear();
   destroyed_.clear();
   index_.RootsChanged();
@@ -192,6 +194,7 @@ void App::DeliverInput() {
     input_.pop_front();
     switch (e.kind) {
       case InputKind::kDown:
+        keyFocus_.Clear();
         pointer_.Down(e.pixel);
         break;
       case InputKind::kMove:
@@ -209,6 +212,12 @@ void App::DeliverInput() {
       case InputKind::kText:
       case InputKind::kBackspace:
         Edit(e);
+        break;
+      case InputKind::kFocus:
+        MoveKeyFocus(e.direction);
+        break;
+      case InputKind::kActivate:
+        Activate(e.target);
         break;
     }
   }
@@ -230,6 +239,56 @@ void App::Edit(const InputEvent& event) {
     EraseBeforeCursor(*field);
   }
   focus_.Edited(time_);
+}
+
+void App::MoveKeyFocus(FocusDirection direction) {
+  keyFocus_.Move(direction, FocusTargets(*this), ScreenCentre());
+  // Typing stays with a field only while the keys' focus is on it.
+  Node* focused = keyFocus_.node();
+  bool onField = focused && focused->inputField && &*focused->inputField == focus_.field();
+  if (!onField) focus_.Clear();
+}
+
+void App::Activate(const Node* target) {
+  std::vector<FocusTarget> targets = FocusTargets(*this);
+  const FocusTarget* tapped = keyFocus_.Find(targets);
+  if (target) {
+    auto it = std::find_if(targets.begin(), targets.end(),
+                           [&](const FocusTarget& t) { return t.node == target; });
+    if (it == targets.end()) return;
+    tapped = &*it;
+  } else if (focus_.field()) {
+    return;  // Space is typed
+  }
+  if (!tapped) {
+    // The first key shows where the focus is before it taps anything.
+    keyFocus_.Show(targets, ScreenCentre());
+    return;
+  }
+  keyFocus_.Set(*tapped);
+  Vec2 at = tapped->Centre();
+  pointer_.Down(at);
+  Release(at);
+}
+
+std::optional<FocusTarget> App::KeyFocused() const {
+  std::vector<FocusTarget> targets = FocusTargets(*this);
+  const FocusTarget* found = keyFocus_.Find(targets);
+  return found ? std::optional<FocusTarget>(*found) : std::nullopt;
+}
+
+void App::Announce(std::string line) {
+  constexpr std::size_t kKept = 32;
+  announced_.push_back(std::move(line));
+  if (announced_.size() > kKept) announced_.pop_front();
+  ++announcedCount_;
+}
+
+std::vector<std::string> App::AnnouncedSince(std::size_t count) const {
+  std::size_t first = announcedCount_ - announced_.size();
+  std::size_t from = std::max(count, first) - first;
+  if (from >= announced_.size()) return {};
+  return {announced_.begin() + std::ptrdiff_t(from), announced_.end()};
 }
 
 std::vector<TreeIndex::Entry> App::ActiveBehaviours() const {

@@ -15,6 +15,7 @@
 #include "platform/Audio.h"
 #include "platform/Behaviour.h"
 #include "platform/Consent.h"
+#include "platform/KeyFocus.h"
 #include "platform/Layouts.h"
 #include "platform/Node.h"
 #include "platform/PointerRouter.h"
@@ -129,6 +130,24 @@ class App {
   void Backspace() { input_.push_back({InputKind::kBackspace, {}}); }
   // The back key went down in this frame.
   bool BackKeyDown() const { return backKeyDown_; }
+  // Keys: an arrow moves the focus, Enter or Space taps what it is on (not while a field takes
+  // typing, where Space is text). A screen reader's grid taps a target of `FocusTargets` by its
+  // node, which the focus then takes; a node no longer among them is ignored.
+  void FocusKey(FocusDirection direction) {
+    input_.push_back({InputKind::kFocus, {}, {}, direction});
+  }
+  void ActivateKey() { input_.push_back({InputKind::kActivate, {}}); }
+  void ActivateTarget(const Node* node) {
+    input_.push_back({InputKind::kActivate, {}, {}, {}, node});
+  }
+  // The focused target, while a tap can reach it.
+  std::optional<FocusTarget> KeyFocused() const;
+
+  // What a screen reader should say, in order: the game's lines since the start of the run;
+  // only the latest few are kept.
+  void Announce(std::string line);
+  std::size_t announcedCount() const { return announcedCount_; }
+  std::vector<std::string> AnnouncedSince(std::size_t count) const;
 
   // A click on an input field focuses it, a release anywhere else ends the focus.
   InputField* FocusedField() const { return focus_.field(); }
@@ -157,11 +176,13 @@ class App {
   std::optional<double> NextNetworkDue() { return services_.room.NextArrival(); }
 
  private:
-  enum class InputKind { kDown, kMove, kUp, kCancel, kBack, kText, kBackspace };
+  enum class InputKind { kDown, kMove, kUp, kCancel, kBack, kText, kBackspace, kFocus, kActivate };
   struct InputEvent {
     InputKind kind;
     Vec2 pixel;
     std::string text = {};
+    FocusDirection direction = FocusDirection::kRight;
+    const Node* target = nullptr;  // a tap on this target rather than on the focused one
   };
 
   void OpenScreen(const std::string& name);
@@ -171,6 +192,9 @@ class App {
   void DeliverInput();
   void Release(Vec2 pixel);
   void Edit(const InputEvent& event);
+  void MoveKeyFocus(FocusDirection direction);
+  Vec2 ScreenCentre() const { return {view_.width / 2.0f, view_.height / 2.0f}; }
+  void Activate(const Node* target);
   // Behaviours of active nodes with their nodes, collected first: a call may make or free nodes.
   std::vector<TreeIndex::Entry> ActiveBehaviours() const;
   static bool IsActive(const TreeIndex::Entry& e) {
@@ -202,6 +226,9 @@ class App {
   Tweens tweens_;
   PointerRouter pointer_;
   TextFocus focus_;
+  KeyFocus keyFocus_;
+  std::deque<std::string> announced_;
+  std::size_t announcedCount_ = 0;
   std::string screenName_;
   Color background_;
   std::vector<std::unique_ptr<Node>> screenRoots_;

@@ -176,6 +176,28 @@ void AddWorld(const Node& n, const View& view, std::vector<WorldItem>& out) {
   for (const auto& child : n.children()) AddWorld(*child, view, out);
 }
 
+// The keys' focus: a dark band with a light one inside, so it reads on light wood and on the
+// dark panels alike, drawn over everything.
+void AddFocusMark(Rect area, const View& view, std::vector<DrawCommand>& out) {
+  float band = std::max(2.0f, std::round(view.height / 400.0f));
+  struct Ring {
+    float outset;
+    Color color;
+  };
+  for (Ring ring : {Ring{2 * band, {0.05f, 0.09f, 0.17f, 1}}, Ring{band, {1, 0.84f, 0.3f, 1}}}) {
+    Rect r{area.x - ring.outset, area.y - ring.outset, area.w + 2 * ring.outset,
+           area.h + 2 * ring.outset};
+    for (Rect bar : {Rect{r.x, r.y, r.w, band}, Rect{r.x, r.y + r.h - band, r.w, band},
+                     Rect{r.x, r.y, band, r.h}, Rect{r.x + r.w - band, r.y, band, r.h}}) {
+      DrawCommand c;
+      c.area = bar;
+      c.color = ring.color;
+      c.picture = "white";
+      out.push_back(std::move(c));
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<DrawCommand> BuildDrawList(const App& app) {
@@ -204,6 +226,9 @@ std::vector<DrawCommand> BuildDrawList(const App& app) {
   for (auto& item : world) out.push_back(std::move(item.command));
   for (Node* c : canvases) {
     if (*c->canvasOrder >= 0) AddUi(*c, app.view(), state, out);
+  }
+  if (std::optional<FocusTarget> focused = app.KeyFocused()) {
+    AddFocusMark(focused->area, app.view(), out);
   }
   float appear = app.ScreenOpacity();
   if (appear < 1) {

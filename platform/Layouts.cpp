@@ -195,6 +195,7 @@ NodeBlueprint Layouts::Read(const json& entry, const std::string& where) const {
     node.touchTarget = entry.value("touchTarget", false);
     node.stacks = entry.value("stacks", false);
     node.audioClip = entry.value("audio", "");
+    node.label = entry.value("label", "");
     for (const auto& b : entry.value("behaviours", json::array())) {
       std::string type = b.value("type", "");
       const BehaviourRegistry::Factory* factory = registry_.Find(type);

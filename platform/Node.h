@@ -114,6 +114,8 @@ struct NodeParts {
   // card, a marker): overlapping it is intended, not a layout fault.
   bool stacks = false;
   std::string audioClip;  // the clip of this node's sound source
+  // What a screen reader calls the node; a button without one is called by the texts it shows.
+  std::string label;
 };
 
 class Node : public NodeParts {

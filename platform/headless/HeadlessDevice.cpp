@@ -99,6 +99,16 @@ void HeadlessDevice::Back() {
   Frame();
 }
 
+void HeadlessDevice::Arrow(FocusDirection direction) {
+  app_->FocusKey(direction);
+  Frame();
+}
+
+void HeadlessDevice::Enter() {
+  app_->ActivateKey();
+  Frame();
+}
+
 void HeadlessDevice::Type(const std::string& text) {
   app_->TypeText(text);
   Frame();

@@ -49,6 +49,9 @@ class HeadlessDevice {
   // The same drag, taken away by the system before the release.
   void CancelledDrag(Vec2 from, Vec2 to, int steps = 8);
   void Back();
+  // A key press, one frame each: an arrow moves the keys' focus, Enter taps it.
+  void Arrow(FocusDirection direction);
+  void Enter();
   // Types into the focused input field, one frame per call.
   void Type(const std::string& text);
   void Backspace();

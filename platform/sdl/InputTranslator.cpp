@@ -12,12 +12,33 @@ InputAction Pointer(Kind kind, float x, float y, Vec2 scale) {
   return {kind, {x * scale.x, y * scale.y}};
 }
 
+std::optional<FocusDirection> Arrow(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_RIGHT:
+      return FocusDirection::kRight;
+    case SDLK_UP:
+      return FocusDirection::kUp;
+    case SDLK_LEFT:
+      return FocusDirection::kLeft;
+    case SDLK_DOWN:
+      return FocusDirection::kDown;
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<InputAction> Key(const SDL_KeyboardEvent& key) {
-  // A held Backspace goes on erasing; a held back key goes back once.
-  if (key.keysym.sym == SDLK_BACKSPACE) return InputAction{Kind::kBackspace, {}};
+  SDL_Keycode sym = key.keysym.sym;
+  // A held Backspace goes on erasing, a held arrow goes on moving; a held back key goes back
+  // once and a held Enter taps once.
+  if (sym == SDLK_BACKSPACE) return InputAction{Kind::kBackspace, {}};
+  if (std::optional<FocusDirection> arrow = Arrow(sym)) {
+    return InputAction{Kind::kFocus, {}, {}, *arrow};
+  }
   if (key.repeat) return std::nullopt;
-  if (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK) {
-    return InputAction{Kind::kBack, {}};
+  if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) return InputAction{Kind::kBack, {}};
+  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_SPACE) {
+    return InputAction{Kind::kActivate, {}};
   }
   return std::nullopt;
 }
@@ -93,6 +114,12 @@ bool Deliver(const InputAction& action, App& app) {
       break;
     case Kind::kBackspace:
       app.Backspace();
+      break;
+    case Kind::kFocus:
+      app.FocusKey(action.direction);
+      break;
+    case Kind::kActivate:
+      app.ActivateKey();
       break;
     case Kind::kQuit:
       return false;

@@ -1,13 +1,15 @@
 #pragma once
 // Turns SDL's input events into what the app takes: one pointer in output pixels (the left
 // mouse button, or the first finger down on a touch screen), the back key (Escape on a
-// desktop, the phone's back button), typed text and Backspace. Mouse events that SDL makes up
+// desktop, the phone's back button), typed text and Backspace, the arrow keys that move the
+// keys' focus and Enter or Space that taps it. Mouse events that SDL makes up
 // from touches are dropped, so a tap is not seen twice; other fingers than the first are too.
 #include <SDL.h>
 
 #include <optional>
 #include <string>
 
+#include "platform/KeyFocus.h"
 #include "platform/Math.h"
 
 namespace platform {
@@ -17,10 +19,22 @@ class App;
 namespace platform::sdl {
 
 struct InputAction {
-  enum class Kind { kDown, kMove, kUp, kCancel, kBack, kText, kBackspace, kQuit };
+  enum class Kind {
+    kDown,
+    kMove,
+    kUp,
+    kCancel,
+    kBack,
+    kText,
+    kBackspace,
+    kFocus,
+    kActivate,
+    kQuit
+  };
   Kind kind;
   Vec2 pixel;
   std::string text = {};  // typed, as UTF-8
+  FocusDirection direction = FocusDirection::kRight;
 };
 
 class InputTranslator {

@@ -19,6 +19,8 @@ bool Taken(ScreenOverlay& overlay, const InputAction& action, Vec2 screen) {
     case Kind::kCancel:
     case Kind::kText:
     case Kind::kBackspace:
+    case Kind::kFocus:
+    case Kind::kActivate:
       return overlay.Covering();
     case Kind::kQuit:
       return false;  // closing the window always works

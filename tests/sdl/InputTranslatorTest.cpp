@@ -75,6 +75,7 @@ void Expect(InputTranslator& input, const std::vector<Step>& steps) {
     EXPECT_FLOAT_EQ(action->pixel.x, steps[i].expected->pixel.x) << "event " << i;
     EXPECT_FLOAT_EQ(action->pixel.y, steps[i].expected->pixel.y) << "event " << i;
     EXPECT_EQ(action->text, steps[i].expected->text) << "event " << i;
+    EXPECT_EQ(action->direction, steps[i].expected->direction) << "event " << i;
   }
 }
 
@@ -147,8 +148,24 @@ TEST(InputTranslator, Keys_EscapeAndPhoneBackAreTheBackKey_BackspaceRepeats) {
                     {Key(SDLK_ESCAPE), InputAction{Kind::kBack, {}}},
                     {Key(SDLK_ESCAPE, 1), std::nullopt},
                     {Key(SDLK_AC_BACK), InputAction{Kind::kBack, {}}},
-                    {Key(SDLK_SPACE), std::nullopt},
+                    {Key(SDLK_a), std::nullopt},
                     {Quit(), InputAction{Kind::kQuit, {}}},
+                });
+}
+
+TEST(InputTranslator, Keys_ArrowsMoveTheFocusAndRepeat_EnterAndSpaceTapOnce) {
+  InputTranslator input;
+  auto focus = [](FocusDirection d) { return InputAction{Kind::kFocus, {}, {}, d}; };
+  Expect(input, {
+                    {Key(SDLK_RIGHT), focus(FocusDirection::kRight)},
+                    {Key(SDLK_UP), focus(FocusDirection::kUp)},
+                    {Key(SDLK_LEFT, 1), focus(FocusDirection::kLeft)},
+                    {Key(SDLK_DOWN), focus(FocusDirection::kDown)},
+                    {Key(SDLK_RETURN), InputAction{Kind::kActivate, {}}},
+                    {Key(SDLK_RETURN, 1), std::nullopt},
+                    {Key(SDLK_KP_ENTER), InputAction{Kind::kActivate, {}}},
+                    {Key(SDLK_SPACE), InputAction{Kind::kActivate, {}}},
+                    {Key(SDLK_SPACE, 1), std::nullopt},
                 });
 }
 

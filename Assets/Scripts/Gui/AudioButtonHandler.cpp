@@ -34,6 +34,7 @@ void AudioButtonHandler::TurnAudio() {
 
 void AudioButtonHandler::Show(bool on) {
   buttonImage->picture->name = on ? soundOnSprite : soundOffSprite;
+  node().label = on ? soundOnText : soundOffText;
   if (stateLabel && stateLabel->text) stateLabel->text->content = on ? soundOnText : soundOffText;
 }
 

@@ -1,11 +1,13 @@
 // What the board shows of the player's choices, asked of the legality rules whenever the board,
 // the turn or the held stone differ from the last frame, so the marks follow every way they
-// change (input, the computer, the other device, a countdown that ends a drag).
+// change (input, the computer, the other device, a countdown that ends a drag). The points'
+// labels say the same to a screen reader.
 #include <algorithm>
 
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
 #include "Play/PlaySceneManager.h"
+#include "Play/Spoken.h"
 #include "Play/StoneFeedback.h"
 #include "platform/App.h"
 
@@ -47,10 +49,17 @@ void PlaySceneManager::ShowTouchFeedback() {
     targets = LegalTargets(game.board, *side, held->blockIndex);
   std::vector<int> takeable;
   if (side && side->removeStep != 0) takeable = LegalRemovals(game.board, *side);
+  SpokenSides sides = SidesOfMode(Mode());
   for (int k = 0; k < int(bdhList.size()); ++k) {
     if (platform::Node* mark = bdhList[k]->node().Child("Target")) {
       mark->activeSelf = Contains(targets, k);
     }
+    PointMark spoken = Contains(targets, k)                     ? PointMark::kTarget
+                       : Contains(takeable, k)                  ? PointMark::kTakeable
+                       : inputs.picked && held->blockIndex == k ? PointMark::kPicked
+                                                                : PointMark::kNone;
+    bdhList[k]->node().label =
+        PointLabel(k, game.board.ColorAt(k), game.meBlockColor, sides, spoken);
     BlockHandler* stone = bdhList[k]->bh;
     if (!stone) continue;
     if (auto* feedback = stone->node().Get<StoneFeedback>()) {

@@ -6,6 +6,7 @@
 #include "Play/BoardLayout.h"
 #include "Play/PlaySceneManager.h"
 #include "Play/SideDisplay.h"
+#include "Play/Spoken.h"
 #include "Play/StoneFeedback.h"
 #include "platform/App.h"
 
@@ -53,7 +54,12 @@ void PlaySceneManager::MoveBlock(byte pmFbi, byte pmTbi) { Perform(Action::Move(
 
 void PlaySceneManager::RemoveBlock(byte pmBi) { Perform(Action::Remove(pmBi)); }
 
-void PlaySceneManager::Perform(const Action& action) { Play(Apply(game, action)); }
+void PlaySceneManager::Perform(const Action& action) {
+  bool me = game.meTurn;
+  AppliedAction applied = Apply(game, action);
+  if (!applied.events.empty()) app().Announce(SpokenAction(action, me, SidesOfMode(Mode())));
+  Play(applied);
+}
 
 void PlaySceneManager::Play(const AppliedAction& applied) {
   if (applied.events.empty()) return;

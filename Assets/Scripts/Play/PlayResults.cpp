@@ -55,6 +55,15 @@ void PlaySceneManager::ShowResult(bool win) {
   app().InstantiateIn(*resultPanel, win ? winEffect : loseEffect).localRotation = {0, 180, 0};
   DecideResult(win);
   FillResultCard(win);
+  AnnounceResult();
+}
+
+void PlaySceneManager::AnnounceResult() {
+  std::string said = resultText->text->content;
+  // Two players on one device: the card names the winning colour.
+  platform::Node& winner = app().RequireBelow(*resultPanel, "WinnerName");
+  if (winner.activeSelf) said += " " + winner.text->content + " won.";
+  app().Announce(said);
 }
 
 void PlaySceneManager::DecideResult(bool win) {

@@ -54,7 +54,8 @@ void PlaySceneManager::Configure(const platform::Settings& settings) {
 byte PlaySceneManager::BlockColorAt(int pBi) const { return game.board.ColorAt(pBi); }
 
 void PlaySceneManager::Update(float) {
-  if (app().BackKeyDown()) ToggleConfirmPanel();
+  // The back key puts a picked stone down before it asks to leave.
+  if (app().BackKeyDown()) PickedStone() ? PutDownStone() : ToggleConfirmPanel();
   ShowTouchFeedback();
   KeepOrForgetGame();
 }
@@ -81,7 +82,11 @@ void PlaySceneManager::Act(const std::string& method, const CallArgs& args) {
   app().room().SendCall(platform::CallTarget::kAll, method, args);
 }
 
-void PlaySceneManager::SetInstruction(const std::string& text) { instrText->text->content = text; }
+void PlaySceneManager::SetInstruction(const std::string& text) {
+  if (text == instrText->text->content) return;
+  instrText->text->content = text;
+  if (!text.empty()) app().Announce(text);
+}
 
 void PlaySceneManager::PlayOneShot(const std::string& clip) { app().audio().Play(clip); }
 

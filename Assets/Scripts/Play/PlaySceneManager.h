@@ -252,6 +252,8 @@ class PlaySceneManager : public platform::Behaviour,
   // The result is known: counted once, shown in the header at once, and what ended the game
   // marked on the board.
   void DecideResult(bool win);
+  // The card's title, and the winner it names, for a screen reader.
+  void AnnounceResult();
   int OpponentWins(bool win) const;
   // What ended the game, on the board: the mills the last action closed, else every stone of
   // the side left without an action.
