@@ -10,6 +10,7 @@
 
 #include "AdsSettings.h"
 #include "GameBehaviours.h"
+#include "PageAccess.h"
 #include "PageAutomation.h"
 #include "automation/ScriptRunner.h"
 #include "platform/net/DeviceTransport.h"
@@ -115,6 +116,7 @@ Game::Game(const GameOptions& options)
 
 void Game::Play() {
   OfferToPage(app_);
+  OfferToScreenReader(app_);
   loop_.Run();
 }
 

@@ -1,7 +1,10 @@
+#include "PageAccess.h"
 #include "PageAutomation.h"
 
 namespace game {
 
 void OfferToPage(platform::App&) {}
+
+void OfferToScreenReader(platform::App&) {}
 
 }  // namespace game

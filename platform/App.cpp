@@ -272,6 +272,7 @@ void App::Activate(const Node* target) {
 }
 
 std::optional<FocusTarget> App::KeyFocused() const {
+  if (!keyFocus_.node()) return std::nullopt;  // the usual case: nothing to gather
   std::vector<FocusTarget> targets = FocusTargets(*this);
   const FocusTarget* found = keyFocus_.Find(targets);
   return found ? std::optional<FocusTarget>(*found) : std::nullopt;

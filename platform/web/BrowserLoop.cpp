@@ -4,6 +4,7 @@
 // does: it asks the browser for no more calls until input arrives or the timer is due
 // (page/wake.js wakes it), so an idle page does nothing. While connected it keeps looking at the
 // network each paint instead. While the store's last commit is being written no frame runs.
+// After each frame the page hears of it, to bring its screen-reader layer up to date.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -19,6 +20,9 @@ namespace {
 double NowSeconds() { return emscripten_get_now() / 1000; }
 
 EM_JS(void, TellPageGameSleeps, (int milliseconds), { Module.gameSleeps(milliseconds); });
+EM_JS(void, TellPageFrameShown, (), {
+  if (Module.frameShown) Module.frameShown();
+});
 EM_JS(void, TellPageGameEnded, (), {
   if (Module.gameEnded) Module.gameEnded();
 });
@@ -58,6 +62,7 @@ void MainLoop::BrowserFrame() {
     if (arrived || !planned->untilInput) planned = IdleWait{false, elapsed};
   }
   Frame(FrameStep(elapsed, planned));
+  TellPageFrameShown();
   lastFrameSeconds_ += elapsed;
   idle_ =
       PlanIdleWait(app_.Animating(), SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT), NextTimerDue());

@@ -4,7 +4,7 @@
 # references to those files (NAME?v=VERSION) and into the service worker DIR/sw.js, which
 # caches exactly that set.
 cmake_minimum_required(VERSION 3.20)
-set(names index.js index.wasm index.data page.js page.css manifest.webmanifest
+set(names index.js index.wasm index.data page.js access.js page.css manifest.webmanifest
   icon-192.png icon-512.png icon-maskable-512.png)
 set(stamped index.html manifest.webmanifest)
 

@@ -51,7 +51,7 @@ TEST(Script, FaultsNameTheirLine) {
       {"drag 1 by 2", "line 1: expected \"drag P Q [held]\" or \"drag P by DX DY [held]\""},
       {"drag 1 2 held 3", "line 1: expected \"drag P Q [held]\" or \"drag P by DX DY [held]\""},
       {"release 4", "line 1: expected \"release\""},
-      {"key home", "line 1: expected \"key back\" or \"key backspace\""},
+      {"key home", "line 1: expected \"key back|backspace|right|up|left|down|enter\""},
       {"ad open", "line 1: expected \"ad close\""},
       {"consent maybe", "line 1: expected \"consent accept\" or \"consent decline\""},
       {"type", "line 1: expected \"type TEXT\""},

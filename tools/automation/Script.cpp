@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -88,8 +89,9 @@ Command ParseLine(const std::vector<std::string>& words, int line) {
   } else if (c.verb == "release") {
     Expect(w.empty(), line, "release");
   } else if (c.verb == "key") {
-    Expect(w.size() == 1 && (w[0] == "back" || w[0] == "backspace"), line,
-           "key back\" or \"key backspace");
+    static const std::set<std::string> kKeys = {"back", "backspace", "right", "up",
+                                                "left", "down",      "enter"};
+    Expect(w.size() == 1 && kKeys.count(w[0]), line, "key back|backspace|right|up|left|down|enter");
   } else if (c.verb == "type") {
     // Only a bare "type" comes here: a line with text is read whole before.
     Expect(false, line, "type TEXT");

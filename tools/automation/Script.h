@@ -9,6 +9,8 @@
 //   tap P                                                         press and release on point P
 //   drag P Q | drag P by DX DY                                    drag the stone on P
 //   key back | key backspace                                      the back key, Backspace
+//   key right | key up | key left | key down | key enter          an arrow (moves the keys'
+//                                                                 focus), Enter (taps it)
 //   click PATH                                                    a button or an input field
 //                                                                 (focused) by its node path
 //   type TEXT                                                     types the rest of the line,

@@ -1,5 +1,7 @@
 #include "automation/ScriptRunner.h"
 
+#include <map>
+
 #include "Gui/InformationManager.h"
 #include "Play/BlockHandler.h"
 #include "Play/BoardHandler.h"
@@ -209,7 +211,18 @@ void ScriptRunner::ExpandRelease(const Command& command) {
 }
 
 void ScriptRunner::ExpandKey(const Command& command) {
-  if (command.words[0] == "backspace") {
+  using platform::FocusDirection;
+  static const std::map<std::string, FocusDirection> kArrows = {{"right", FocusDirection::kRight},
+                                                                {"up", FocusDirection::kUp},
+                                                                {"left", FocusDirection::kLeft},
+                                                                {"down", FocusDirection::kDown}};
+  const std::string& key = command.words[0];
+  if (auto arrow = kArrows.find(key); arrow != kArrows.end()) {
+    FocusDirection d = arrow->second;
+    actions_.push_back([d](platform::App& a) { return a.FocusKey(d), true; });
+  } else if (key == "enter") {
+    actions_.push_back([](platform::App& a) { return a.ActivateKey(), true; });
+  } else if (key == "backspace") {
     actions_.push_back([](platform::App& a) { return a.Backspace(), true; });
   } else {
     actions_.push_back([](platform::App& a) { return a.BackKey(), true; });

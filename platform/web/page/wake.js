@@ -1,6 +1,7 @@
 // The game's loop sleeps while it waits (Module.gameSleeps, called by the game with the time
 // until its next timer, or -1 to wait for input): the browser then calls it no more until input
-// of any kind, a resize, the page coming back, or the timer.
+// of any kind (a click of the screen reader's elements too), a resize, the page coming back, or
+// the timer.
 let gameAsleep = false;
 let gameAlarm = 0;
 
@@ -17,7 +18,7 @@ Module.gameSleeps = (milliseconds) => {
 };
 
 for (const type of ["pointerdown", "pointermove", "pointerup", "touchstart", "touchmove",
-  "touchend", "touchcancel", "mousedown", "mousemove", "mouseup", "keydown", "keyup", "wheel",
+  "touchend", "touchcancel", "click", "mousedown", "mousemove", "mouseup", "keydown", "keyup", "wheel",
   "resize", "focus", "visibilitychange", "popstate"]) {
   addEventListener(type, wakeGame, { capture: true, passive: true });
 }

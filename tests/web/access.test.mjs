@@ -1,0 +1,127 @@
+// The web build for a screen reader, read as Chromium's accessibility tree gives it to one: a
+// game against the computer played from the title to its result and back only through the
+// named elements over the canvas (the board's grid of points, the buttons) and what the live
+// region says, each element activated as a screen reader activates it.
+import assert from "node:assert/strict";
+import path from "node:path";
+import { describe, test } from "node:test";
+import { answerConsent, PHONE, Player, testSession } from "./browser.mjs";
+
+const SOURCE = path.resolve(import.meta.dirname, "../..");
+const WORK = `${path.resolve(SOURCE, process.env.MORRIS_WEB_WORK ?? "build-web/smoke")}-access`;
+const WAIT_MS = 60_000;
+
+const session = testSession(WORK);
+
+// What a screen reader finds on the page: the buttons by name, the board's cells by row, the
+// lines of the live region.
+class Reader {
+  constructor(page, cdp) {
+    this.page = page;
+    this.cdp = cdp;
+  }
+
+  static async on(page) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Accessibility.enable");
+    return new Reader(page, cdp);
+  }
+
+  async read() {
+    const { nodes } = await this.cdp.send("Accessibility.getFullAXTree");
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const shown = nodes.filter((n) => !n.ignored);
+    const name = (n) => n.name?.value ?? "";
+    const role = (n) => n.role?.value;
+    const below = (n, want) => (n.childIds ?? []).map((id) => byId.get(id)).filter(Boolean)
+      .flatMap((c) => (!c.ignored && want(c) ? [c] : below(c, want)));
+    const grid = shown.find((n) => role(n) === "grid" && name(n) === "Board");
+    const rows = grid ? below(grid, (n) => role(n) === "row") : [];
+    const log = shown.find((n) => role(n) === "log");
+    return {
+      buttons: shown.filter((n) => role(n) === "button"),
+      rows: rows.map((r) => below(r, (n) => role(n) === "button")),
+      said: log ? below(log, (n) => role(n) === "StaticText").map(name) : [],
+      name,
+    };
+  }
+
+  // Resolves with the first reading that `holds`.
+  async until(what, holds, ms = WAIT_MS) {
+    const deadline = Date.now() + ms;
+    for (;;) {
+      const seen = await this.read();
+      if (holds(seen)) return seen;
+      if (Date.now() > deadline) throw new Error(`the reader never found ${what}`);
+      await this.page.waitForTimeout(150);
+    }
+  }
+
+  // The element's default action, as a screen reader performs it.
+  async activate(node) {
+    const { object } = await this.cdp.send("DOM.resolveNode", { backendNodeId: node.backendDOMNodeId });
+    await this.cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, functionDeclaration: "function () { this.click(); }" });
+  }
+
+  async press(pattern) {
+    const seen = await this.until(`a button ${pattern}`, (s) => s.buttons.some((b) => pattern.test(s.name(b))));
+    await this.activate(seen.buttons.find((b) => pattern.test(seen.name(b))));
+  }
+}
+
+const cells = (seen) => seen.rows.flat().map((b) => ({ node: b, label: seen.name(b) }));
+const instructions = /^(Place stone|Move stone|Hop stone|Remove opponent stone|Wait for opponent)$/;
+const results = /^You (Win|Lose)!/;
+
+describe("the game for a screen reader", () => {
+  test("a game against the computer is played to its end through the accessibility tree alone", async () => {
+    const context = await session.browser.newContext(PHONE);
+    const player = new Player(await context.newPage());
+    await player.open(`${session.server.url}?seed=5&ads=fail`);
+    await answerConsent(player);
+    const reader = await Reader.on(player.page);
+
+    await reader.press(/^Vs Computer, Beat the machine$/);
+    let seen = await reader.until("the board", (s) => cells(s).length === 24);
+    assert.deepEqual(seen.rows.map((r) => r.length), [3, 3, 3, 6, 3, 3, 3]);
+    assert.deepEqual(seen.rows[0].map(seen.name), ["a7, empty", "d7, empty", "g7, empty"]);
+    assert.ok(seen.buttons.some((b) => seen.name(b) === "Menu"));
+
+    let draw = 5;
+    const pick = (list) => list[(draw = (draw * 1103515245 + 12345) % 2147483648) % list.length];
+    let placedOnce = false;
+    for (let turn = 0; turn < 400; turn++) {
+      seen = await reader.read();
+      if (seen.said.some((l) => results.test(l))) break;
+      const instruction = seen.said.filter((l) => instructions.test(l)).at(-1);
+      const points = cells(seen);
+      const marked = (mark) => points.filter((c) => c.label.endsWith(mark));
+      let choice = null;
+      if (marked(", can be removed").length) choice = pick(marked(", can be removed"));
+      else if (marked(", can move here").length) choice = pick(marked(", can move here"));
+      else if (instruction === "Place stone") choice = pick(marked(", empty"));
+      else if (instruction === "Move stone" || instruction === "Hop stone") {
+        choice = pick(points.filter((c) => /, your stone$/.test(c.label)));
+      }
+      const before = JSON.stringify([points.map((c) => c.label), seen.said]);
+      if (choice) await reader.activate(choice.node);
+      // What the game says next: a mark, a stone, a line of the live region.
+      seen = await reader.until("the game's answer", (s) => JSON.stringify([cells(s).map((c) => c.label), s.said]) !== before
+        || s.said.some((l) => results.test(l)));
+      if (!placedOnce && choice && instruction === "Place stone") {
+        placedOnce = true;
+        const mine = cells(seen).find((c) => c.label.startsWith(choice.label.slice(0, 2)));
+        assert.equal(mine.label, `${choice.label.slice(0, 2)}, your stone`);
+        assert.ok(seen.said.includes(`You placed a stone on ${choice.label.slice(0, 2)}.`), seen.said.join(" | "));
+      }
+    }
+    seen = await reader.until("the result", (s) => s.said.some((l) => results.test(l)));
+    assert.ok(placedOnce, "no stone was placed through the grid");
+
+    await reader.press(/^Leave$/);
+    await reader.press(/^Yes$/);
+    await reader.until("the title", (s) => s.buttons.some((b) => s.name(b) === "Records"));
+    assert.deepEqual(player.errors, []);
+    await context.close();
+  });
+});
