@@ -236,9 +236,15 @@ describe("the game as an app on a phone", () => {
     const shot = path.join(folder("splash"), "splash.png");
     await page.screenshot({ path: shot });
     checkShots([shot]);
+    // A phone turned while the game still loads: the page must not call into the game yet.
+    const size = page.viewportSize();
+    await page.setViewportSize({ width: size.height, height: size.width });
+    await page.setViewportSize(size);
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 500)));
     release();
     await pageUntil(page, () => window.morrisFirstFrame);
     assert.equal(await page.isHidden("#loading"), true);
+    assert.deepEqual(player.errors, []);
     await page.context().close();
   });
 

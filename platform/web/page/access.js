@@ -9,7 +9,7 @@
 const ACCESS_PAUSE_MS = 150;
 // The live region keeps the last few lines; older ones have been said.
 const SAID_KEPT = 6;
-const accessLayer = { timer: 0, shown: "" };
+const accessLayer = { timer: 0, shown: "", running: false };
 
 function accessPart(id) { return document.getElementById(id); }
 
@@ -105,10 +105,17 @@ function refreshAccess() {
   buttons.replaceChildren(...showTargets(buttons, targets.filter((t) => !t.board), (t) => t.label));
 }
 
-Module.frameShown = () => {
+function refreshSoon() {
   if (!accessLayer.timer) accessLayer.timer = setTimeout(refreshAccess, ACCESS_PAUSE_MS);
+}
+
+// The game calls this after each frame, so the page asks it only once its runtime is running: a
+// resize while the game still loads (a slow phone) must not call into it.
+Module.frameShown = () => {
+  accessLayer.running = true;
+  refreshSoon();
 };
 addEventListener("resize", () => {
   accessLayer.shown = "";
-  Module.frameShown();
+  if (accessLayer.running) refreshSoon();
 });
