@@ -1,13 +1,15 @@
 // One WebSocket: connect, (TLS,) handshake, then read continuously and write one message at a
 // time (Beast allows a single outstanding write). The link is dead when nothing at all, the
 // server's pings included, has arrived for `deadLinkSeconds`: Beast's own idle timer counts only
-// messages, so a quiet player lost the link while the server kept pinging.
+// messages, so a quiet player lost the link while the server kept pinging. A stall of the process
+// is no silence: what waits in the socket when the timer comes due counts first.
 #include <algorithm>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
+#include <cstddef>
 #include <deque>
 #include <type_traits>
 #include <utility>
@@ -54,8 +56,7 @@ class SocketSession final : public BeastSocket,
   std::optional<ArrivalWatch> Watch() override {
     if (!report_ || !open_ || writing_ || !outbox_.empty()) return std::nullopt;
     // The dead-link timer is the only one that runs while the socket is open.
-    std::chrono::duration<double> left =
-        deadLink_.expiry() - boost::asio::steady_timer::clock_type::now();
+    std::chrono::duration<double> left = SilenceDue() - Clock::now();
     return ArrivalWatch{int(Tcp().socket().native_handle()), std::max(0.0, left.count())};
   }
 
@@ -72,6 +73,7 @@ class SocketSession final : public BeastSocket,
 
  private:
   static constexpr bool kTls = std::is_same_v<Next, TlsStream>;
+  using Clock = boost::asio::steady_timer::clock_type;
 
   beast::tcp_stream& Tcp() { return beast::get_lowest_layer(ws_); }
 
@@ -118,6 +120,7 @@ class SocketSession final : public BeastSocket,
     if (!report_) return;
     open_ = true;
     HeardFrom();
+    WaitForSilence(SilenceDue());
     report_({Kind::kSocketOpen, 0, 0, {}});
     Read();
     Write();
@@ -137,13 +140,31 @@ class SocketSession final : public BeastSocket,
     Read();
   }
 
-  // Any arrival, a ping or a close frame included, starts the dead-link time again.
-  void HeardFrom() {
-    if (!report_) return;
-    deadLink_.expires_after(Seconds(options_.deadLinkSeconds));
+  // Any arrival, a ping or a close frame included, starts the dead-link time again; the timer
+  // learns it only when it comes due, so an arrival costs no timer work.
+  void HeardFrom() { lastHeard_ = Clock::now(); }
+
+  Clock::time_point SilenceDue() const {
+    return lastHeard_ + Seconds(options_.deadLinkSeconds);
+  }
+
+  void WaitForSilence(Clock::time_point due) {
+    deadLink_.expires_at(due);
     deadLink_.async_wait([self = this->shared_from_this()](beast::error_code error) {
-      if (!error && self->report_) self->Finish(kBroken, "socket: nothing heard from the server");
+      if (!error && self->report_) self->OnSilenceDue();
     });
+  }
+
+  // Due after a stall, the timer may run before the reads of what came meanwhile: bytes that
+  // wait unread in the socket count as an arrival, unless they were already waiting at the last
+  // look (stuck behind a write that never ends).
+  void OnSilenceDue() {
+    beast::error_code ignored;
+    const std::size_t waiting = Tcp().socket().available(ignored);
+    if (waiting > 0 && waiting != waitingAtLastLook_) HeardFrom();
+    waitingAtLastLook_ = waiting;
+    if (Clock::now() < SilenceDue()) return WaitForSilence(SilenceDue());
+    Finish(kBroken, "socket: nothing heard from the server");
   }
 
   int CloseCode(beast::error_code error) const {
@@ -191,6 +212,8 @@ class SocketSession final : public BeastSocket,
   Report report_;
   beast::flat_buffer buffer_;
   std::deque<std::string> outbox_;
+  Clock::time_point lastHeard_;
+  std::size_t waitingAtLastLook_ = 0;
   bool open_ = false;
   bool writing_ = false;
 };

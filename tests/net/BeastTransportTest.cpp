@@ -225,6 +225,38 @@ TEST_F(BeastTransportTest, TheServersPingsAloneKeepAQuietSocketAlive) {
   EXPECT_EQ(Expect(Kind::kSocketMessage).body, "still here");
 }
 
+// The client's process stalls (the machine or the app paused) for three dead-link times while the
+// server goes on pinging, or sends a message shortly before the stall ends: what waits in the
+// socket when the client runs again counts before its dead-link timer, long due by then.
+TEST_F(BeastTransportTest, AStalledClientCountsWhatWaitsInItsSocketBeforeCallingTheLinkDead) {
+  struct Case {
+    const char* name;
+    bool pings;
+  };
+  const Case cases[] = {{"pings every 0.2 s", true}, {"one message at the end", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto options = TestOptions();
+    options.deadLinkSeconds = 0.5;
+    Restart(options);
+    SocketServer<PlainStream> server(serverIo_, SocketServer<PlainStream>::Mode::kEcho);
+    client_->Open(Address("ws", "127.0.0.1", server.Port()));
+    Expect(Kind::kSocketOpen);
+    ASSERT_TRUE(PumpUntil([&] { return server.Open(); }));
+    for (int step = 1; step <= 8; ++step) {
+      const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+      ASSERT_TRUE(ServersOnlyUntil([&] { return std::chrono::steady_clock::now() >= next; }));
+      if (c.pings) server.Ping();
+      if (!c.pings && step == 7) server.Send("while you were away");
+    }
+    if (!c.pings) {
+      EXPECT_EQ(Expect(Kind::kSocketMessage).body, "while you were away");
+    }
+    client_->Send("still here");
+    EXPECT_EQ(Expect(Kind::kSocketMessage).body, "still here");
+  }
+}
+
 // A loop sleeps on the watched descriptor instead of polling the transport: it must turn
 // readable for a message and for a ping alike, and no watch may be given while the transport has
 // other work under way (connecting, sending, a request), which only polling moves on.
@@ -232,15 +264,6 @@ TEST_F(BeastTransportTest, AQuietOpenSocketIsWatchedThroughItsDescriptor) {
   auto readable = [](int descriptor) {
     pollfd watched{descriptor, POLLIN, 0};
     return poll(&watched, 1, 0) == 1 && (watched.revents & POLLIN);
-  };
-  // Only the server moves meanwhile: what reaches the descriptor is not taken by the client.
-  auto serverUntil = [this](const std::function<bool()>& done) {
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < guard) {
-      if (serverIo_.stopped()) serverIo_.restart();
-      serverIo_.poll();
-    }
-    return done();
   };
   SocketServer<PlainStream> server(serverIo_, SocketServer<PlainStream>::Mode::kEcho);
   EXPECT_FALSE(client_->Watch());
@@ -256,11 +279,11 @@ TEST_F(BeastTransportTest, AQuietOpenSocketIsWatchedThroughItsDescriptor) {
   EXPECT_FALSE(readable(watch->descriptor));
 
   server.Send("news");
-  ASSERT_TRUE(serverUntil([&] { return readable(watch->descriptor); }));
+  ASSERT_TRUE(ServersOnlyUntil([&] { return readable(watch->descriptor); }));
   EXPECT_EQ(Expect(Kind::kSocketMessage).body, "news");
   EXPECT_FALSE(readable(watch->descriptor));
   server.Ping();
-  ASSERT_TRUE(serverUntil([&] { return readable(watch->descriptor); }));
+  ASSERT_TRUE(ServersOnlyUntil([&] { return readable(watch->descriptor); }));
   ASSERT_TRUE(PumpUntil([&] { return !readable(watch->descriptor); }));
   EXPECT_TRUE(client_->Watch());
 

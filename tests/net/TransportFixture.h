@@ -54,6 +54,18 @@ class TransportFixture : public ::testing::Test {
     return true;
   }
 
+  // Only the servers move meanwhile, as when the client's process is stalled: what reaches the
+  // client's socket waits there.
+  bool ServersOnlyUntil(const std::function<bool()>& done) {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > guard) return false;
+      if (serverIo_.stopped()) serverIo_.restart();
+      serverIo_.poll();
+    }
+    return true;
+  }
+
   std::optional<TransportEvent> Next() {
     if (!PumpUntil([this] { return !events_.empty(); })) return std::nullopt;
     auto event = std::move(events_.front());
