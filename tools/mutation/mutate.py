@@ -37,7 +37,7 @@ ONLINE = ("Refused.*:RangeEdge.*:HostilePeer.*:Fuzz.*:OnlineGame.*:WholeGame*:Co
           ":Leaving.*:Rematch.*:Online.*:Blips*")
 PLAY = "Game.*:Legality*:Moves*:Completion*:Results*:Input*:Record*:Selfplay.*"
 RULES = "Legality*:Moves*:Game.*"
-COMPUTER = "AiChoice.*:AiThreshold*:AiTurn.*:Selfplay.*"
+COMPUTER = "AiPlacing.*:AiChoice.*:AiThreshold*:AiTurn.*:Selfplay.*"
 
 # Where the faults go and which tests must catch them: update these as the code moves.
 TARGETS = [
@@ -46,7 +46,7 @@ TARGETS = [
     Target("platform/RemoteCallTable.cpp", "morris_tests", "CallTable*:" + ONLINE),
     Target("Assets/Scripts/Play/PlayOnline.cpp", "morris_tests", ONLINE),
     Target("Assets/Scripts/Play/PlayCountdown.cpp", "morris_tests", ONLINE),
-    Target("Assets/Scripts/Computer/AiPlacing.cpp", "morris_tests", COMPUTER),
+    Target("Assets/Scripts/Computer/AiPlacing.cpp", "morris_tests", COMPUTER, "AiPlacing.*"),
     Target("Assets/Scripts/Computer/AiRemoving.cpp", "morris_tests", COMPUTER),
     Target("tools/automation/RuleCheck.cpp", "morris_tests", "RuleCheck.*:Selfplay.*"),
     Target("platform/sdl/StoreSalvage.cpp", "morris_sdl_tests", "SqlitePrefs*"),
