@@ -37,17 +37,20 @@ ONLINE = ("Refused.*:RangeEdge.*:HostilePeer.*:Fuzz.*:OnlineGame.*:WholeGame*:Co
           ":Leaving.*:Rematch.*:Online.*:Blips*")
 PLAY = "Game.*:Legality*:Moves*:Completion*:Results*:Input*:Record*:Selfplay.*"
 RULES = "Legality*:Moves*:Game.*"
-COMPUTER = "AiPlacing.*:AiChoice.*:AiThreshold*:AiTurn.*:Selfplay.*"
+QUESTIONS = "BoardTables.*:BoardQuestions.*:PointPatterns.*:OccupancyForms.*:HypotheticalMoves.*:ReachMeasures.*"
+COMPUTER = "AiPlacing.*:AiRemoving.*:AiChoice.*:AiThreshold*:AiTurn.*:Selfplay.*"
 
 # Where the faults go and which tests must catch them: update these as the code moves.
 TARGETS = [
     Target("Assets/Scripts/Rules/Legality.cpp", "morris_tests", PLAY + ":" + ONLINE, RULES),
     Target("Assets/Scripts/Rules/Game.cpp", "morris_tests", PLAY + ":" + ONLINE, RULES),
+    Target("Assets/Scripts/Rules/BoardText.cpp", "morris_tests", "BoardText.*:Script*:" + RULES, "BoardText.*"),
+    Target("Assets/Scripts/Rules/BoardReader.cpp", "morris_tests", QUESTIONS + ":" + RULES, "BoardTables.*"),
     Target("platform/RemoteCallTable.cpp", "morris_tests", "CallTable*:" + ONLINE),
     Target("Assets/Scripts/Play/PlayOnline.cpp", "morris_tests", ONLINE),
     Target("Assets/Scripts/Play/PlayCountdown.cpp", "morris_tests", ONLINE),
     Target("Assets/Scripts/Computer/AiPlacing.cpp", "morris_tests", COMPUTER, "AiPlacing.*"),
-    Target("Assets/Scripts/Computer/AiRemoving.cpp", "morris_tests", COMPUTER),
+    Target("Assets/Scripts/Computer/AiRemoving.cpp", "morris_tests", COMPUTER, "AiRemoving.*"),
     Target("tools/automation/RuleCheck.cpp", "morris_tests", "RuleCheck.*:Selfplay.*"),
     Target("platform/sdl/StoreSalvage.cpp", "morris_sdl_tests", "SqlitePrefs*"),
     Target("Assets/Scripts/Gui/AdManager.cpp", "morris_tests", "Ads*:ConsentOrder*"),
