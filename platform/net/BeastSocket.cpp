@@ -144,9 +144,7 @@ class SocketSession final : public BeastSocket,
   // learns it only when it comes due, so an arrival costs no timer work.
   void HeardFrom() { lastHeard_ = Clock::now(); }
 
-  Clock::time_point SilenceDue() const {
-    return lastHeard_ + Seconds(options_.deadLinkSeconds);
-  }
+  Clock::time_point SilenceDue() const { return lastHeard_ + Seconds(options_.deadLinkSeconds); }
 
   void WaitForSilence(Clock::time_point due) {
     deadLink_.expires_at(due);
