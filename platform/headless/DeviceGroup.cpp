@@ -25,6 +25,22 @@ HeadlessDevice& DeviceGroup::Add(const std::string& name, std::uint64_t seed) {
   return device;
 }
 
+void DeviceGroup::Kill(const std::string& name) {
+  if (InMemory()) server_.Kill(ClientOf(name));
+  storesOfKilled_[name] = (*this)[name].prefs;
+  devices_.erase(name);
+  std::erase(names_, name);
+}
+
+HeadlessDevice& DeviceGroup::Restart(const std::string& name, std::uint64_t seed) {
+  auto store = storesOfKilled_.find(name);
+  if (store == storesOfKilled_.end()) throw std::invalid_argument("no killed device " + name);
+  HeadlessDevice& device = Add(name, seed);
+  device.prefs = std::move(store->second);
+  storesOfKilled_.erase(store);
+  return device;
+}
+
 HeadlessDevice& DeviceGroup::operator[](const std::string& name) const {
   auto it = devices_.find(name);
   if (it == devices_.end()) throw std::out_of_range("no device named " + name);

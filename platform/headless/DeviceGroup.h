@@ -24,6 +24,11 @@ class DeviceGroup {
 
   // A new device named `name`, whose random source is seeded with `seed`.
   HeadlessDevice& Add(const std::string& name, std::uint64_t seed);
+  // The device's process ends without a word (the system killed the app); its preference store
+  // is kept for a later run. On the in-memory server its seat is kept as for a dropped link.
+  void Kill(const std::string& name);
+  // A later run of a killed device, on the store it left.
+  HeadlessDevice& Restart(const std::string& name, std::uint64_t seed);
   HeadlessDevice& operator[](const std::string& name) const;
   bool Has(const std::string& name) const { return devices_.count(name) > 0; }
   RoomService& RoomOf(const std::string& name) const;
@@ -52,6 +57,7 @@ class DeviceGroup {
   // Declared before the devices, so it outlives their clients.
   MemoryRoomServer server_;
   std::map<std::string, Member> devices_;
+  std::map<std::string, MemoryPrefs> storesOfKilled_;
   std::vector<std::string> names_;
 };
 

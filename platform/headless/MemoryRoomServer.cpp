@@ -45,6 +45,7 @@ MemoryRoomServer::Room& MemoryRoomServer::NewRoom(std::string name, const RoomSe
 
 void MemoryRoomServer::Advance(double seconds) {
   now_ += seconds;
+  GiveUpKeptSeats();
   for (MemoryRoomClient* client : std::vector<MemoryRoomClient*>(clients_)) {
     if (!client->away_) continue;
     if (client->away_->returnAt >= 0 && client->away_->returnAt <= now_ &&
@@ -64,12 +65,16 @@ void MemoryRoomServer::TellOthers(MemoryRoomClient& client, const RoomEvent& eve
   }
 }
 
+RoomEvent MemoryRoomServer::Away() const {
+  RoomEvent away = RoomEvent::Of(Kind::kOpponentAway);
+  away.code = int(window_);
+  return away;
+}
+
 void MemoryRoomServer::GoAway(MemoryRoomClient& client, double returnAt) {
   client.away_ = MemoryRoomClient::Away{now_ + window_, returnAt, {}};
   client.notices_.push_back(RoomEvent::Of(Kind::kReconnecting));
-  RoomEvent away = RoomEvent::Of(Kind::kOpponentAway);
-  away.code = int(window_);
-  TellOthers(client, away);
+  TellOthers(client, Away());
 }
 
 void MemoryRoomServer::ComeBack(MemoryRoomClient& client) {
@@ -99,6 +104,8 @@ void MemoryRoomServer::Enter(Room& room, MemoryRoomClient& client) {
   }
   room.players.push_back(&client);
   client.roomId_ = room.id;
+  client.token_ = NewToken();
+  client.log_.clear();
   client.loads_.Reset();
   SendEvent(client, RoomEvent::Of(Kind::kJoinedRoom));
   // As on the real server, both seats hear that the room is full, whoever arrived first.
@@ -116,8 +123,7 @@ void MemoryRoomServer::Exit(MemoryRoomClient& client) {
   for (MemoryRoomClient* other : room->players) {
     SendEvent(*other, RoomEvent::Of(Kind::kPlayerLeft));
   }
-  if (room->players.empty())
-    std::erase_if(rooms_, [room](const auto& r) { return r.get() == room; });
+  if (room->Seats() == 0) std::erase_if(rooms_, [room](const auto& r) { return r.get() == room; });
 }
 
 void MemoryRoomServer::Drop(MemoryRoomClient& client) { Blip(client, -1); }
@@ -142,18 +148,25 @@ void MemoryRoomServer::SendToRoom(Room& room, MemoryRoomClient& sender, CallTarg
     copy.call.fromThisDevice = self;
     Send(*player, std::move(copy), room.id);
   }
+  LogForKeptSeats(room, message, 0);
 }
 
 void MemoryRoomServer::Send(MemoryRoomClient& to, RoomMessage message, int roomId, int loadNumber) {
-  double due = now_ + delay_;
+  double due = now_ + delay_ + to.delay_;
   if (!to.arrivals_.empty()) due = std::max(due, to.arrivals_.back().due);
+  if (message.kind != RoomMessage::Kind::kEvent) to.log_.push_back({message, roomId, loadNumber});
   to.arrivals_.push_back({due, std::move(message), roomId, loadNumber});
 }
+
+void MemoryRoomServer::SetDelay(MemoryRoomClient& to, double seconds) { to.delay_ = seconds; }
 
 std::vector<MemoryRoomServer::RoomView> MemoryRoomServer::Rooms() const {
   std::vector<RoomView> views;
   for (const auto& room : rooms_) {
-    RoomView view{room->name, room->settings.visible, room->open, {}, room->host->name()};
+    auto keptHost = std::find_if(room->kept.begin(), room->kept.end(),
+                                 [](const KeptSeat& seat) { return seat.host; });
+    std::string host = room->host ? room->host->name() : keptHost->name;
+    RoomView view{room->name, room->settings.visible, room->open, {}, host};
     for (const MemoryRoomClient* player : room->players) view.players.push_back(player->name());
     views.push_back(std::move(view));
   }
@@ -193,8 +206,8 @@ void MemoryRoomClient::Disconnect() {
 void MemoryRoomClient::JoinRandomOrCreateRoom(const RoomSettings& settings) {
   if (!connected_ || InRoom()) return;
   for (const auto& room : server_->rooms_) {
-    bool joinable = room->settings.visible && room->open &&
-                    int(room->players.size()) < room->settings.maxPlayers;
+    bool joinable =
+        room->settings.visible && room->open && int(room->Seats()) < room->settings.maxPlayers;
     if (joinable) {
       server_->Enter(*room, *this);
       return;
@@ -221,7 +234,7 @@ void MemoryRoomClient::JoinRoom(const std::string& name) {
     server_->SendEvent(*this, RoomEvent::Failed(Kind::kJoinRoomFailed, code, message));
   };
   if (!room) return fail(MemoryRoomServer::kRoomMissing, "no room of that name");
-  if (int(room->players.size()) >= room->settings.maxPlayers) {
+  if (int(room->Seats()) >= room->settings.maxPlayers) {
     return fail(MemoryRoomServer::kRoomFull, "the room is full");
   }
   if (!room->open) return fail(MemoryRoomServer::kRoomClosed, "the room is closed");
@@ -248,10 +261,12 @@ void MemoryRoomClient::LeaveRoom() {
 void MemoryRoomClient::LoadScreenSynced(const std::string& screen) {
   int number = loads_.Local();
   if (!IsHost()) return;
-  for (MemoryRoomClient* player : server_->FindRoom(roomId_)->players) {
+  MemoryRoomServer::Room& room = *server_->FindRoom(roomId_);
+  for (MemoryRoomClient* player : room.players) {
     if (player == this) continue;
     server_->Send(*player, RoomMessage::LoadScreen(screen), roomId_, number);
   }
+  server_->LogForKeptSeats(room, RoomMessage::LoadScreen(screen), number);
 }
 
 void MemoryRoomClient::SendCall(CallTarget target, const std::string& method,
@@ -261,10 +276,6 @@ void MemoryRoomClient::SendCall(CallTarget target, const std::string& method,
   RoomMessage call = RoomMessage::Of(RemoteCall{method, args, false, target});
   if (away_) return away_->calls.push_back(std::move(call));
   server_->SendToRoom(*room, *this, target, std::move(call));
-}
-
-void MemoryRoomClient::ResumeSeat(const std::string&) {
-  notices_.push_back(RoomEvent::Disconnected(DisconnectCause::kConnectionLost));
 }
 
 bool MemoryRoomClient::Deliverable(const Arrival& arrival) {

@@ -5,8 +5,10 @@
 // joining, a call to both devices comes back to its sender too, and everything a device receives
 // arrives in the order it was sent. Once both players have been in a room, a device whose link
 // drops keeps its seat for the reconnection window: what it is sent and what it sends wait, and
-// arrive in order and once when it is back. Tests can drop a device (for good or for a while),
-// delay delivery and refuse connections.
+// arrive in order and once when it is back. A device whose process ends without a word (killed)
+// leaves its seat kept for the window as well, with everything the seat was sent in the room, for
+// a later run to take back with the seat's newest token. Tests can drop or kill a device, delay
+// delivery (to all or to one device) and refuse connections.
 #include <deque>
 #include <memory>
 #include <string>
@@ -50,17 +52,36 @@ class MemoryRoomServer {
   // before); connection attempts are refused; a call meant for the other device comes back to its
   // sender as well; a device loses its connection.
   void SetDelay(double seconds) { delay_ = seconds; }
+  // The same for what is sent to one device alone (as a slow link of its own).
+  void SetDelay(MemoryRoomClient& to, double seconds);
   void RefuseConnections(bool refuse) { refuse_ = refuse; }
   void EchoCallsForTheOther(bool echo) { echoCallsForTheOther_ = echo; }
   void Drop(MemoryRoomClient& client);
   // The device's link is cut and comes back after `seconds` (a drop if it is not in a full room).
   void Blip(MemoryRoomClient& client, double seconds);
   void SetWindow(double seconds) { window_ = seconds; }
+  // The device's process ends without a leave: in a full room its seat is kept for the window;
+  // elsewhere it is a drop.
+  void Kill(MemoryRoomClient& client);
 
   std::vector<RoomView> Rooms() const;
 
  private:
   friend class MemoryRoomClient;
+  struct Logged {
+    RoomMessage message;
+    int roomId;
+    int loadNumber;
+  };
+  // A killed device's seat, while the window lasts.
+  struct KeptSeat {
+    std::string token;
+    std::string name;
+    bool host = false;
+    int loads = 0;
+    double until = 0;
+    std::vector<Logged> log;  // everything the seat was sent in the room
+  };
   struct Room {
     int id = 0;
     std::string name;
@@ -69,6 +90,8 @@ class MemoryRoomServer {
     std::vector<MemoryRoomClient*> players;
     MemoryRoomClient* host = nullptr;
     bool full = false;  // both players have been in it
+    std::vector<KeptSeat> kept;
+    std::size_t Seats() const { return players.size() + kept.size(); }
   };
 
   void Attach(MemoryRoomClient& client) { clients_.push_back(&client); }
@@ -81,6 +104,7 @@ class MemoryRoomServer {
   void Exit(MemoryRoomClient& client);
   void SendToRoom(Room& room, MemoryRoomClient& sender, CallTarget target, RoomMessage message);
   void Send(MemoryRoomClient& to, RoomMessage message, int roomId = 0, int loadNumber = 0);
+  void LogForKeptSeats(Room& room, const RoomMessage& message, int loadNumber);
   void SendEvent(MemoryRoomClient& to, RoomEvent event) {
     Send(to, RoomMessage::Of(std::move(event)));
   }
@@ -88,6 +112,11 @@ class MemoryRoomServer {
   void GoAway(MemoryRoomClient& client, double returnAt);
   void ComeBack(MemoryRoomClient& client);
   void GiveUp(MemoryRoomClient& client);
+  RoomEvent Away() const;
+  void GiveUpKeptSeats();
+  // A later run takes a killed device's seat back; false when no seat has that token.
+  bool Resume(MemoryRoomClient& client, const std::string& token);
+  std::string NewToken() { return "seat-" + std::to_string(nextToken_++); }
 
   double now_ = 0;
   double delay_ = 0;
@@ -95,6 +124,7 @@ class MemoryRoomServer {
   bool refuse_ = false;
   bool echoCallsForTheOther_ = false;
   int nextRoomId_ = 1;
+  int nextToken_ = 1;
   std::vector<std::unique_ptr<Room>> rooms_;
   std::vector<MemoryRoomClient*> clients_;
 };
@@ -122,7 +152,8 @@ class MemoryRoomClient : public RoomService {
 
   void LoadScreenSynced(const std::string& screen) override;
   void SendCall(CallTarget target, const std::string& method, const CallArgs& args) override;
-  // This service keeps no seat for a later run: asking for one finds it gone.
+  // The seat is its token, renewed whenever a later run takes it back.
+  std::string KeptSeat() const override;
   void ResumeSeat(const std::string& seat) override;
 
   std::optional<RoomMessage> Receive() override;
@@ -156,6 +187,9 @@ class MemoryRoomClient : public RoomService {
   bool connected_ = false;
   bool screenSync_ = false;
   int roomId_ = 0;
+  std::string token_;
+  std::vector<MemoryRoomServer::Logged> log_;  // calls and loads sent to this seat in its room
+  double delay_ = 0;
   SyncedLoads loads_;
   std::deque<Arrival> arrivals_;
 };

@@ -51,10 +51,11 @@ class Online : public ::testing::Test {
 
   // Adds a device and waits out its loading screen.
   platform::headless::HeadlessDevice& Launch(const std::string& name, std::uint64_t seed = 1) {
-    auto& device = group_.Add(name, seed);
-    device.app().LoadScreen("InitLoadScene");
-    group_.Wait(1.1);
-    return device;
+    return Started(group_.Add(name, seed));
+  }
+  // A killed device's next run, on its own store, once past its loading screen.
+  platform::headless::HeadlessDevice& Relaunch(const std::string& name, std::uint64_t seed = 1) {
+    return Started(group_.Restart(name, seed));
   }
   platform::headless::HeadlessDevice& D(const std::string& name) { return group_[name]; }
   platform::headless::MemoryRoomServer& server() { return group_.server(); }
@@ -138,8 +139,10 @@ class Online : public ::testing::Test {
     Play(b).HideMeCountdown();
     Frame();
   }
-  // The device whose player is to act (exactly one of the two in a running game).
+  // The device whose player is to act (exactly one of the two in a running game; the other
+  // when one has been killed).
   std::string ToAct(const std::string& a, const std::string& b) {
+    if (!group_.Has(a) || !group_.Has(b)) return group_.Has(a) ? a : b;
     return Play(a).game.meTurn ? a : b;
   }
 
@@ -174,6 +177,11 @@ class Online : public ::testing::Test {
   }
 
  private:
+  platform::headless::HeadlessDevice& Started(platform::headless::HeadlessDevice& device) {
+    device.app().LoadScreen("InitLoadScene");
+    group_.Wait(1.1);
+    return device;
+  }
   static platform::BehaviourRegistry Registry() {
     platform::BehaviourRegistry registry;
     RegisterGameBehaviours(registry);

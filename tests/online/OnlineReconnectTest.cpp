@@ -1,6 +1,7 @@
 // A dropped link in an online game on the in-memory service: back within the window, the game
-// goes on where it was on both devices, with what either did meanwhile applied once; the window
-// over ends it as a leave; the turn clocks run on through the drop.
+// goes on where it was on both devices, with what either did meanwhile applied once (a device
+// killed and started again rebuilds it from the room's log); the window over ends it as a leave;
+// the turn clocks run on through the drop.
 #include "BoardOf.h"
 #include "online/OnlineFixture.h"
 
@@ -13,6 +14,10 @@ const char* const kNetworkMessage = "Check <br>your network connection";
 
 enum class Who { kToAct, kOther, kBoth };
 
+// What goes: the link, or the app's process (killed, started again after the seconds).
+enum class Cut { kLink, kProcess };
+constexpr std::size_t kNever = std::size_t(-1);
+
 struct BlipCase {
   const char* name;
   std::size_t atAction;  // the demo game's action before which the link drops
@@ -20,6 +25,8 @@ struct BlipCase {
   double seconds;
   int times;          // drops in a row
   bool actWhileAway;  // the player to act acts while the other's link is down
+  Cut cut = Cut::kLink;
+  bool guestFirst = false;  // the guest hears that the room is full before the host its own entry
   friend void PrintTo(const BlipCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -34,31 +41,61 @@ class Blips : public Online, public ::testing::WithParamInterface<BlipCase> {
   }
   std::string Notice(const std::string& device) { return Text(device, "ToastText"); }
 
-  // Drops the links, checks what both devices show, and (unless told otherwise) waits for the
-  // links to come back.
+  // Drops the links (or kills the devices) and checks what the devices left show.
   void Blip(const std::vector<std::string>& dropped, double seconds) {
-    for (const std::string& device : dropped) server().Blip(group().ClientOf(device), seconds);
+    const bool kill = GetParam().cut == Cut::kProcess;
+    for (const std::string& device : dropped) {
+      if (kill) {
+        group().Kill(device);
+      } else {
+        server().Blip(group().ClientOf(device), seconds);
+      }
+    }
     Wait(0.1);
     for (const char* device : {"A", "B"}) {
       bool down = std::find(dropped.begin(), dropped.end(), device) != dropped.end();
+      if (down && kill) continue;
       EXPECT_EQ(Notice(device), down ? "Reconnecting..." : "Opponent reconnecting 20") << device;
     }
+  }
+  // Back: a killed device is started again and takes its game back from the room.
+  void ComeBack(const std::vector<std::string>& dropped, double seconds) {
+    Wait(seconds);
+    if (GetParam().cut == Cut::kLink) return;
+    for (const std::string& device : dropped) Relaunch(device, device == "A" ? 1 : 2);
+  }
+  void Meet() {
+    Launch("A", 1);
+    Launch("B", 2);
+    D("A").random.Force({1});
+    Click("A", "Canvas2/Modes/OnlineButton");
+    if (GetParam().guestFirst) server().SetDelay(group().ClientOf("A"), 1);
+    Wait(0.2);
+    Click("B", "Canvas2/Modes/OnlineButton");
+    Wait(0.2);
+    if (!GetParam().guestFirst) return;
+    EXPECT_EQ(Screen("A"), "OnlineGateScene") << "the host has not heard of the guest yet";
+    server().SetDelay(group().ClientOf("A"), 0);
+    Wait(1);
   }
 };
 
 TEST_P(Blips, BackInTime_TheGameGoesOnWhereItWasOnBoth) {
   const BlipCase& c = GetParam();
-  StartGame(1);
+  Meet();
   const std::vector<std::string> actions = DemoGame();
   for (std::size_t i = 0; i < actions.size(); ++i) {
     if (i == c.atAction) {
       for (int time = 0; time < c.times; ++time) {
-        Blip(Dropped(), c.seconds);
+        const std::vector<std::string> dropped = Dropped();
+        Blip(dropped, c.seconds);
         if (c.actWhileAway) {
           Act("A", "B", actions[i++]);
-          EXPECT_NE(Board("A"), Board("B")) << "the other board waits for the link";
+          if (c.cut == Cut::kLink) {
+            EXPECT_NE(Board("A"), Board("B")) << "the other board waits for the link";
+          }
         }
-        Wait(c.seconds);
+        ComeBack(dropped, c.seconds);
         EXPECT_EQ(Notice("A"), "");
         EXPECT_EQ(Notice("B"), "");
         ASSERT_EQ(Board("A"), Board("B")) << "back before " << actions[i];
@@ -76,13 +113,19 @@ TEST_P(Blips, BackInTime_TheGameGoesOnWhereItWasOnBoth) {
 
 INSTANTIATE_TEST_SUITE_P(
     InEveryPhase, Blips,
-    ::testing::Values(BlipCase{"PlacingThePlayerToAct", 0, Who::kToAct, 3, 1, false},
-                      BlipCase{"PlacingTheOtherWhileTheFirstActs", 2, Who::kOther, 3, 1, true},
-                      BlipCase{"DuringAPendingRemoval", 5, Who::kToAct, 2, 1, false},
-                      BlipCase{"TheOtherDuringAPendingRemoval", 5, Who::kOther, 2, 1, true},
-                      BlipCase{"MovingTheOtherWhileTheFirstActs", 22, Who::kOther, 5, 1, true},
-                      BlipCase{"TwiceInARow", 10, Who::kToAct, 1, 2, false},
-                      BlipCase{"BothAtOnce", 14, Who::kBoth, 4, 1, false}),
+    ::testing::Values(
+        BlipCase{"PlacingThePlayerToAct", 0, Who::kToAct, 3, 1, false},
+        BlipCase{"PlacingTheOtherWhileTheFirstActs", 2, Who::kOther, 3, 1, true},
+        BlipCase{"DuringAPendingRemoval", 5, Who::kToAct, 2, 1, false},
+        BlipCase{"TheOtherDuringAPendingRemoval", 5, Who::kOther, 2, 1, true},
+        BlipCase{"MovingTheOtherWhileTheFirstActs", 22, Who::kOther, 5, 1, true},
+        BlipCase{"TwiceInARow", 10, Who::kToAct, 1, 2, false},
+        BlipCase{"BothAtOnce", 14, Who::kBoth, 4, 1, false},
+        BlipCase{"TheGuestArrivingFirst", kNever, Who::kToAct, 0, 0, false, Cut::kLink, true},
+        BlipCase{"KilledWhileToAct", 6, Who::kToAct, 3, 1, false, Cut::kProcess},
+        BlipCase{"KilledWhileTheFirstActs", 9, Who::kOther, 3, 1, true, Cut::kProcess},
+        BlipCase{"KilledDuringAPendingRemoval", 5, Who::kToAct, 2, 1, false, Cut::kProcess},
+        BlipCase{"KilledTwiceInARow", 12, Who::kOther, 1, 2, false, Cut::kProcess}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // On its turn, with its link down: a placement, a step and a removal by touch are each refused
@@ -150,6 +193,19 @@ TEST_F(Online, DropLongerThanTheWindow_TheOtherWinsAndTheDroppedShowsTheNetworkM
   EXPECT_EQ(D("B").prefs.GetInt("OnlineAnyoneLoseCount"), 0);
   Wait(6);
   EXPECT_EQ(Text("B", "InstructionText"), kNetworkMessage) << "no way back after the window";
+}
+
+TEST_F(Online, KilledLongerThanTheWindow_TheOtherWins_AndTheNextRunCannotResume) {
+  server().SetWindow(3);
+  StartGame(1);
+  Act("A", "B", "tap 0");
+  ASSERT_FALSE(D("B").prefs.GetString("OnlineGame").empty()) << "the game under way is kept";
+  group().Kill("B");
+  Wait(3.2);
+  EXPECT_EQ(Text("A", "InstructionText"), "Opponent get out");
+  Relaunch("B", 2);
+  EXPECT_EQ(Text("B", "InstructionText"), "The game could not <br>be resumed");
+  EXPECT_EQ(D("B").prefs.GetString("OnlineGame"), "");
 }
 
 TEST_F(Online, TheTurnClockRunsOnThroughADrop_AndTheMoveItForcesIsMadeWithTheLinkBack) {
