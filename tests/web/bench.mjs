@@ -12,10 +12,51 @@ const pages = [["the game", WEB_ROOT], ["empty SDL2 page", path.join(path.dirnam
 
 const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 
+// The goal for the game's whole download, and what each part weighed (KiB, gzipped) before the
+// fonts were cut to the game's characters, the art packed by zlib and the code built for size.
+const GOAL_KIB = 1500;
+const BEFORE_KIB = { code: 1346, script: 56, fonts: 730, art: 1393, sounds: 358, "scenes and settings": 5,
+  icons: 306, page: 7, whole: 4204 };
+
 function download(folder) {
   const sizes = {};
   for (const name of readdirSync(folder)) sizes[name] = gzipSync(readFileSync(path.join(folder, name))).length;
   return sizes;
+}
+
+// The packed data file's parts, by the folder each file was packed from (the packager lists the
+// files' places in index.js).
+function dataParts(folder) {
+  const script = readFileSync(path.join(folder, "index.js"), "utf8");
+  const data = readFileSync(path.join(folder, "index.data"));
+  const parts = {};
+  for (const [, name, start, end] of script.matchAll(/"filename":"([^"]+)","start":(\d+),"end":(\d+)/g)) {
+    const part = name.startsWith("/fonts/") ? "fonts" : name.startsWith("/Assets/Art/") ? "art"
+      : name.startsWith("/Assets/Audio/") ? "sounds" : "scenes and settings";
+    (parts[part] ??= []).push(data.subarray(Number(start), Number(end)));
+  }
+  return Object.fromEntries(Object.entries(parts).map(([part, pieces]) => [part, gzipSync(Buffer.concat(pieces)).length]));
+}
+
+// What each part of the game's download weighs, gzipped each on its own.
+function parts(folder) {
+  const sizes = download(folder);
+  const weights = { code: sizes["index.wasm"], script: sizes["index.js"], ...dataParts(folder), icons: 0, page: 0 };
+  for (const [name, size] of Object.entries(sizes)) {
+    if (name.startsWith("index.")) continue;
+    weights[/^icon-.*\.png$/.test(name) ? "icons" : "page"] += size;
+  }
+  return weights;
+}
+
+function printParts(folder) {
+  const weights = parts(folder);
+  const whole = Object.values(download(folder)).reduce((a, b) => a + b, 0);
+  console.log("the game's download   now (gzip)   before");
+  for (const [part, size] of Object.entries(weights)) {
+    console.log(`  ${part.padEnd(20)}${kib(size).padEnd(13)}${BEFORE_KIB[part]} KiB`);
+  }
+  console.log(`  ${"the whole".padEnd(20)}${kib(whole).padEnd(13)}${BEFORE_KIB.whole} KiB   goal <= ${GOAL_KIB} KiB`);
 }
 
 async function firstFrames(browser, root) {
@@ -63,6 +104,7 @@ async function idleOnTitle(browser) {
   }
 }
 
+printParts(WEB_ROOT);
 const browser = await launchBrowser();
 try {
   console.log("page              download (gzip)   of it: wasm  assets     first frame (median of 5, range)");

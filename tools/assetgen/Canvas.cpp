@@ -134,7 +134,6 @@ bool Canvas::savePng(const std::filesystem::path& file) const {
     }
     bytes[i + 3] = static_cast<std::uint8_t>(std::lround(a * 255));
   }
-  stbi_write_png_compression_level = 9;
   return stbi_write_png(file.string().c_str(), width_, height_, 4, bytes.data(), width_ * 4) != 0;
 }
 
