@@ -2,6 +2,7 @@
 // every way through matchmaking, the room and its end turned into the room service's events.
 #include <gtest/gtest.h>
 
+#include "net/HostileReplies.h"
 #include "platform/headless/ScriptedTransport.h"
 #include "platform/net/ColyseusFrames.h"
 #include "platform/net/ColyseusRoom.h"
@@ -482,77 +483,7 @@ TEST_F(Protocol, ADropBeforeTheRoomIsFull_IsTheLostConnectionAsBefore) {
 
 // A server that sends what no room server sends. Every case ends as a lost connection, which the
 // lobby and the play screen show as the network's fault; none throws or crashes.
-struct HostileCase {
-  const char* name;
-  const char* reply;  // the matchmaking reply; a valid reservation when empty
-  std::string seat;   // the frame in place of the seat message; the valid one when empty
-  std::string frame;  // a frame once in the room; none when empty
-  friend void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
-};
-
-std::string Repeated(const std::string& part, std::size_t times) {
-  std::string out;
-  for (std::size_t i = 0; i < times; ++i) out += part;
-  return out;
-}
-
-std::string DeepJsonRoom(std::size_t depth) {
-  return R"({"sessionId":"s1","room":)" + Repeated("[", depth) + Repeated("]", depth) + "}";
-}
-
-std::string CallFrame(const json& payload) { return RoomData("call", payload); }
-
-const json kCall = {{"m", "ClickBoard"}, {"t", "all"}, {"a", {5}}, {"seat", 1}};
-
-json CallWith(const char* key, const json& value) {
-  json call = kCall;
-  call[key] = value;
-  return call;
-}
-
-std::string Cut(std::string frame, std::size_t bytes) {
-  frame.resize(frame.size() - bytes);
-  return frame;
-}
-
-const std::string kDeepJson = DeepJsonRoom(400000);
-const std::string kLongReply =
-    R"({"room":{"roomId":"r1","processId":"p1"},"sessionId":"s1","pad":")" +
-    std::string(100000, 'x') + "\"}";
-
-const HostileCase kHostileCases[] = {
-    {"RoomIsNoObject", R"({"room":5,"sessionId":"s1"})", "", ""},
-    {"RoomIsAList", R"({"room":["r1","p1"],"sessionId":"s1"})", "", ""},
-    {"CodeIsAString", R"({"code":"4212","error":"not found"})", "", ""},
-    {"ErrorIsANumber", R"({"code":4212,"error":4212})", "", ""},
-    {"IdsThatAreNoIds", R"({"room":{"roomId":"../x","processId":"p"},"sessionId":"s"})", "", ""},
-    {"AddressIntoAPath",
-     R"({"room":{"roomId":"r1","processId":"p1","publicAddress":"h/x?y="},"sessionId":"s1"})", "",
-     ""},
-    {"JsonNestedDeep", kDeepJson.c_str(), "", ""},
-    {"ReplyTooLong", kLongReply.c_str(), "", ""},
-    {"SeatIsAString", "", RoomData("seat", {{"seat", "0"}}), ""},
-    {"SeatIsNull", "", RoomData("seat", {{"seat", nullptr}}), ""},
-    {"SeatOutOfRange", "", RoomData("seat", {{"seat", 7}}), ""},
-    {"SeatWithoutPayload", "", RoomData("seat", nullptr), ""},
-    {"LoadNumberIsAString", "", "", RoomData("load", {{"screen", "PlayScene"}, {"n", "1"}})},
-    {"LoadNumberMissing", "", "", RoomData("load", {{"screen", "PlayScene"}})},
-    {"LoadScreenIsANumber", "", "", RoomData("load", {{"screen", 3}, {"n", 1}})},
-    {"CallSeatIsAString", "", "", CallFrame(CallWith("seat", "1"))},
-    {"CallTargetIsANumber", "", "", CallFrame(CallWith("t", 1))},
-    {"CallArgumentIsAString", "", "", CallFrame(CallWith("a", {"5"}))},
-    {"CallArgumentBeyondInt", "", "", CallFrame(CallWith("a", {4294967296LL}))},
-    {"CallArgumentsAreNoList", "", "", CallFrame(CallWith("a", 5))},
-    {"CallIsNoObject", "", "", CallFrame("garbage")},
-    {"LeftIsNoObject", "", "", RoomData("left", 1)},
-    {"MessagePackArraysDeep", "", "", RoomData("call", nullptr) + Repeated("\x91", 1000) + "\xC0"},
-    {"MessagePackMapsDeep", "", "",
-     RoomData("call", nullptr) + Repeated("\x81\xA1k", 1000) + "\xC0"},
-    {"MessagePackOfAMebibyte", "", "", RoomData("call", nullptr) + Repeated("\x91", 1 << 20)},
-    {"ListLongerThanItsBytes", "", "", RoomData("call", nullptr) + "\xDD\x7F\xFF\xFF\xFF"},
-    {"FrameTooLong", "", "", CallFrame(CallWith("m", std::string(20000, 'm')))},
-    {"FrameCutShort", "", "", Cut(CallFrame(kCall), 3)},
-};
+using net_test::HostileCase;
 
 class HostileServer : public Protocol, public ::testing::WithParamInterface<HostileCase> {};
 
@@ -560,9 +491,9 @@ TEST_P(HostileServer, AnythingOutOfShape_IsALostConnection) {
   const HostileCase& c = GetParam();
   Ready();
   room->JoinRandomOrCreateRoom({});
-  Reply(200, *c.reply ? c.reply : R"({"room":{"roomId":"r1","processId":"p1"},"sessionId":"s1"})");
-  Frame(Bytes({0x0A, 1, 't', 4, 'n', 'o', 'n', 'e'}));
-  Frame(c.seat.empty() ? RoomData("seat", {{"seat", 1}, {"host", false}}) : c.seat);
+  Reply(200, c.reply.empty() ? net_test::ValidReservation() : c.reply);
+  Frame(net_test::JoinedFrame());
+  Frame(c.seat.empty() ? net_test::SeatFrame() : c.seat);
   if (!c.frame.empty()) Frame(c.frame);
   std::vector<RoomMessage> messages = Drain();
   ASSERT_FALSE(messages.empty());
@@ -572,7 +503,7 @@ TEST_P(HostileServer, AnythingOutOfShape_IsALostConnection) {
   EXPECT_FALSE(room->IsConnected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, HostileServer, ::testing::ValuesIn(kHostileCases),
+INSTANTIATE_TEST_SUITE_P(Replies, HostileServer, ::testing::ValuesIn(net_test::HostileCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Protocol, NoSeatInTime_IsALostConnection) {

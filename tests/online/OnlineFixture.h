@@ -47,7 +47,11 @@ inline std::vector<std::string> DemoGame() {
 
 class Online : public ::testing::Test {
  protected:
-  Online() : registry_(Registry()), group_(std::string(MORRIS_ASSET_DIR) + "/Scenes", registry_) {}
+  // Without `rooms` the devices meet on the group's in-memory server.
+  explicit Online(platform::headless::DeviceGroup::RoomFactory rooms = {})
+      : registry_(Registry()),
+        group_(std::string(MORRIS_ASSET_DIR) + "/Scenes", registry_, 1080, 2400, std::move(rooms)) {
+  }
 
   // Adds a device and waits out its loading screen.
   platform::headless::HeadlessDevice& Launch(const std::string& name, std::uint64_t seed = 1) {
