@@ -12,6 +12,20 @@ const SOURCE = path.resolve(import.meta.dirname, "../..");
 export const WEB_ROOT = path.resolve(SOURCE, process.env.MORRIS_WEB_ROOT ?? "build-web/www");
 const WAIT_MS = 60_000;
 
+// Every process a test starts, so none outlives the tests: a server left running would keep the
+// runner (and whoever reads its output) waiting after a failed test.
+const children = new Set();
+process.on("exit", () => {
+  for (const child of children) child.kill("SIGKILL");
+});
+
+export function spawnChild(command, args, options) {
+  const child = spawn(command, args, options);
+  children.add(child);
+  child.on("exit", () => children.delete(child));
+  return child;
+}
+
 export async function freePort() {
   const server = net.createServer().listen(0, "127.0.0.1");
   await once(server, "listening");
@@ -28,7 +42,7 @@ const WIDE_GUARD = ["--address-connections", "1000", "--matchmake-rate", "100000
 
 export async function startServer(root = WEB_ROOT, options = []) {
   const port = await freePort();
-  const child = spawn("node", [path.join(SOURCE, "server/src/main.js"), "--port", String(port), "--web", root,
+  const child = spawnChild("node", [path.join(SOURCE, "server/src/main.js"), "--port", String(port), "--web", root,
     ...WIDE_GUARD, ...options],
     { stdio: ["ignore", "pipe", "inherit"] });
   let output = "";

@@ -3,13 +3,12 @@
 // refuses, and a browser player meeting a native device in the friend lobby: to the result, quiet for
 // three dead-link times, and with its link cut mid-game through a fault proxy.
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { describe, test } from "node:test";
 import {
-  answerConsent, checkShots, PHONE, Player, playScript, soundAfterTouch, startServer, testSession,
-  WEB_ROOT,
+  answerConsent, checkShots, PHONE, Player, playScript, soundAfterTouch, spawnChild, startServer,
+  testSession, WEB_ROOT,
 } from "./browser.mjs";
 
 const SOURCE = path.resolve(import.meta.dirname, "../..");
@@ -53,7 +52,7 @@ function scriptWith(file, after, out) {
 // what it printed.
 function headlessDevice(script, seed, at = session.server, options = []) {
   const cli = path.resolve(SOURCE, process.env.MORRIS_CLI ?? "build-asan/tools/morris-cli/morris-cli");
-  const child = spawn(cli, ["online", "--server", `ws://127.0.0.1:${at.port}`, "--seed", String(seed), ...options, script],
+  const child = spawnChild(cli, ["online", "--server", `ws://127.0.0.1:${at.port}`, "--seed", String(seed), ...options, script],
     { stdio: ["ignore", "pipe", "pipe"] });
   let out = "";
   let err = "";
@@ -186,7 +185,7 @@ describe("the game in a phone's browser", () => {
   test("a browser player whose link is cut mid-game comes back and the game plays to its result", async () => {
     const faulty = await startServer(WEB_ROOT, ["--ping-interval", "500", "--reconnect-window", "8"]);
     // The page and its sockets go through a fault proxy; the native guest goes straight.
-    const proxy = spawn("node", [path.join(SOURCE, "tests/net/fault-proxy.mjs"), "--target", String(faulty.port)],
+    const proxy = spawnChild("node", [path.join(SOURCE, "tests/net/fault-proxy.mjs"), "--target", String(faulty.port)],
       { stdio: ["pipe", "pipe", "inherit"] });
     try {
       const proxyPort = await new Promise((resolve) => proxy.stdout.on("data", (c) => {
