@@ -19,8 +19,17 @@ export async function until(predicate, what) {
   }
 }
 
+// Every process a test starts, killed when the test file's process ends, so that a failed test
+// never leaves a server behind that keeps the runner waiting.
+const children = new Set();
+process.on("exit", () => {
+  for (const child of children) child.kill("SIGKILL");
+});
+
 function startChild(command, args, readyLine) {
   const child = spawn(command, args, { stdio: ["ignore", "pipe", "pipe"] });
+  children.add(child);
+  child.on("exit", () => children.delete(child));
   const lines = [];
   let buffered = "";
   child.stdout.setEncoding("utf8");
