@@ -116,11 +116,18 @@ Game::Game(const GameOptions& options)
 
 void Game::Play() {
   OfferToPage(app_);
-  OfferToScreenReader(app_);
+  OfferToScreenReader(app_, loop_.overlayFocus());
   loop_.Run();
 }
 
 bool Game::ActOnService(const automation::Command& command) {
+  if (command.verb == "key") {
+    using Kind = platform::sdl::InputAction::Kind;
+    std::optional<platform::FocusDirection> arrow = automation::ArrowOf(command);
+    platform::sdl::InputAction key{arrow ? Kind::kFocus : Kind::kActivate, {}};
+    key.direction = arrow.value_or(key.direction);
+    return loop_.overlayFocus().TakeKey(key, {float(app_.view().width), float(app_.view().height)});
+  }
   if (command.verb == "ad") {
     if (!ads_.Covering()) return false;
     ads_.CloseInterstitial();

@@ -34,7 +34,8 @@ class Game {
   void PlayScript(std::vector<automation::Command> commands);
 
  private:
-  // A script's `ad` or `consent` line; false while there is nothing to close or answer.
+  // A script's `ad` or `consent` line; false while there is nothing to close or answer. An
+  // arrow or Enter of a `key` line, for a service's covering view; false while none covers.
   bool ActOnService(const automation::Command& command);
   // A script's `screenshot PATH` line, after its frame has been drawn.
   void SaveScreenshot(const automation::Command& command);

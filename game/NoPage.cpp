@@ -5,6 +5,6 @@ namespace game {
 
 void OfferToPage(platform::App&) {}
 
-void OfferToScreenReader(platform::App&) {}
+void OfferToScreenReader(platform::App&, platform::sdl::OverlayFocus&) {}
 
 }  // namespace game

@@ -10,20 +10,68 @@
 
 #include "platform/App.h"
 #include "platform/KeyFocus.h"
+#include "platform/sdl/OverlayFocus.h"
 
 namespace game {
 
 namespace {
 
 platform::App* offered = nullptr;
+platform::sdl::OverlayFocus* services = nullptr;
+// What the last answer's numbers stand for: the game's targets, or the covering view's choices.
 std::vector<const platform::Node*> answered;
+std::vector<std::string> answeredChoices;
+bool answeredCover = false;
 std::size_t announced = 0;
+std::string described;  // what the covering view said of itself, once while it covers
 std::string answer;
+
+platform::Vec2 Screen() { return {float(offered->view().width), float(offered->view().height)}; }
+
+nlohmann::json Area(platform::Rect r) { return {r.x, r.y, r.w, r.h}; }
+
+nlohmann::json GameTargets() {
+  answered.clear();
+  nlohmann::json targets = nlohmann::json::array();
+  std::optional<platform::FocusTarget> focused = offered->KeyFocused();
+  for (const platform::FocusTarget& t : platform::FocusTargets(*offered)) {
+    targets.push_back({{"label", t.label},
+                       {"board", t.inWorld},
+                       {"focused", focused && focused->node == t.node},
+                       {"area", Area(t.area)}});
+    answered.push_back(t.node);
+  }
+  return targets;
+}
+
+nlohmann::json CoverChoices(const platform::sdl::ScreenOverlay& cover) {
+  answeredChoices.clear();
+  nlohmann::json targets = nlohmann::json::array();
+  std::optional<platform::sdl::OverlayChoice> focused = services->Focused(Screen());
+  for (const platform::sdl::OverlayChoice& c : cover.Choices(Screen())) {
+    answeredChoices.push_back(c.label);
+    targets.push_back({{"label", c.label},
+                       {"board", false},
+                       {"focused", focused && focused->label == c.label},
+                       {"area", Area(c.area)}});
+  }
+  return targets;
+}
+
+// Wakes the loop, which waits for the window's events when idle, with one of its own that
+// nothing takes, so it takes what the page asked at once.
+void WakeLoop() {
+  static const Uint32 kWake = SDL_RegisterEvents(1);
+  SDL_Event wake{};
+  wake.type = kWake;
+  SDL_PushEvent(&wake);
+}
 
 }  // namespace
 
-void OfferToScreenReader(platform::App& app) {
+void OfferToScreenReader(platform::App& app, platform::sdl::OverlayFocus& serviceFocus) {
   offered = &app;
+  services = &serviceFocus;
   announced = app.announcedCount();
 }
 
@@ -35,20 +83,16 @@ extern "C" const char* morris_access() {
   using game::offered;
   nlohmann::json state = nullptr;
   if (offered) {
-    game::answered.clear();
-    nlohmann::json targets = nlohmann::json::array();
-    std::optional<platform::FocusTarget> focused = offered->KeyFocused();
-    for (const platform::FocusTarget& t : platform::FocusTargets(*offered)) {
-      targets.push_back({{"label", t.label},
-                         {"board", t.inWorld},
-                         {"focused", focused && focused->node == t.node},
-                         {"area", {t.area.x, t.area.y, t.area.w, t.area.h}}});
-      game::answered.push_back(t.node);
-    }
-    state = {{"screen", offered->screenName()},
-             {"targets", targets},
-             {"said", offered->AnnouncedSince(game::announced)}};
+    platform::sdl::ScreenOverlay* cover = game::services->Cover(game::Screen());
+    game::answeredCover = cover != nullptr;
+    nlohmann::json said = offered->AnnouncedSince(game::announced);
     game::announced = offered->announcedCount();
+    std::string description = cover ? cover->Description() : "";
+    if (description != game::described && !description.empty()) said.push_back(description);
+    game::described = description;
+    state = {{"screen", offered->screenName()},
+             {"targets", cover ? game::CoverChoices(*cover) : game::GameTargets()},
+             {"said", said}};
   }
   game::answer = state.dump();
   return game::answer.c_str();
@@ -57,12 +101,13 @@ extern "C" const char* morris_access() {
 // A tap on target `index` of the last answer, as Enter on it would make; nothing when it is no
 // longer within reach.
 extern "C" void morris_access_tap(int index) {
-  if (!game::offered || index < 0 || std::size_t(index) >= game::answered.size()) return;
-  game::offered->ActivateTarget(game::answered[std::size_t(index)]);
-  // The loop waits for the window's events when idle: one of its own, which nothing takes, has
-  // it take the tap.
-  static const Uint32 kWake = SDL_RegisterEvents(1);
-  SDL_Event wake{};
-  wake.type = kWake;
-  SDL_PushEvent(&wake);
+  if (!game::offered || index < 0) return;
+  if (game::answeredCover) {
+    if (std::size_t(index) < game::answeredChoices.size()) {
+      game::services->Tap(game::answeredChoices[std::size_t(index)], game::Screen());
+    }
+  } else if (std::size_t(index) < game::answered.size()) {
+    game::offered->ActivateTarget(game::answered[std::size_t(index)]);
+  }
+  game::WakeLoop();
 }

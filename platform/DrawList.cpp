@@ -176,10 +176,11 @@ void AddWorld(const Node& n, const View& view, std::vector<WorldItem>& out) {
   for (const auto& child : n.children()) AddWorld(*child, view, out);
 }
 
-// The keys' focus: a dark band with a light one inside, so it reads on light wood and on the
-// dark panels alike, drawn over everything.
-void AddFocusMark(Rect area, const View& view, std::vector<DrawCommand>& out) {
-  float band = std::max(2.0f, std::round(view.height / 400.0f));
+}  // namespace
+
+// A dark band with a light one inside, so it reads on light wood and on the dark panels alike.
+void AddFocusMark(Rect area, float screenHeight, std::vector<DrawCommand>& out) {
+  float band = std::max(2.0f, std::round(screenHeight / 400.0f));
   struct Ring {
     float outset;
     Color color;
@@ -197,8 +198,6 @@ void AddFocusMark(Rect area, const View& view, std::vector<DrawCommand>& out) {
     }
   }
 }
-
-}  // namespace
 
 std::vector<DrawCommand> BuildDrawList(const App& app) {
   std::vector<Node*> canvases;
@@ -228,7 +227,7 @@ std::vector<DrawCommand> BuildDrawList(const App& app) {
     if (*c->canvasOrder >= 0) AddUi(*c, app.view(), state, out);
   }
   if (std::optional<FocusTarget> focused = app.KeyFocused()) {
-    AddFocusMark(focused->area, app.view(), out);
+    AddFocusMark(focused->area, float(app.view().height), out);
   }
   float appear = app.ScreenOpacity();
   if (appear < 1) {

@@ -38,4 +38,7 @@ struct DrawCommand {
 
 std::vector<DrawCommand> BuildDrawList(const App& app);
 
+// The keys' focus ring around `area`, its bands sized for a screen `screenHeight` pixels high.
+void AddFocusMark(Rect area, float screenHeight, std::vector<DrawCommand>& out);
+
 }  // namespace platform

@@ -98,24 +98,32 @@ std::vector<FocusTarget> FocusTargets(const App& app) {
   return targets;
 }
 
+std::optional<std::size_t> NextInDirection(Vec2 from, FocusDirection direction,
+                                           const std::vector<Vec2>& places) {
+  for (bool inLine : {true, false}) {
+    std::optional<std::size_t> best;
+    float nearest = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      std::optional<float> d = Distance(from, places[i], direction, inLine);
+      if (d && (!best || *d < nearest)) best = i, nearest = *d;
+    }
+    if (best) return best;
+  }
+  return std::nullopt;
+}
+
 void KeyFocus::Move(FocusDirection direction, const std::vector<FocusTarget>& targets, Vec2 start) {
   const FocusTarget* current = Find(targets);
   if (!current) {
     Show(targets, start);
     return;
   }
-  Vec2 from = current->Centre();
-  const FocusTarget* best = nullptr;
-  for (bool inLine : {true, false}) {
-    float nearest = 0;
-    for (const FocusTarget& t : targets) {
-      if (&t == current) continue;
-      std::optional<float> d = Distance(from, t.Centre(), direction, inLine);
-      if (d && (!best || *d < nearest)) best = &t, nearest = *d;
-    }
-    if (best) break;
+  std::vector<Vec2> places;
+  for (const FocusTarget& t : targets) places.push_back(t.Centre());
+  // The current target lies at no distance along any direction, so it is never the next.
+  if (std::optional<std::size_t> next = NextInDirection(current->Centre(), direction, places)) {
+    Set(targets[*next]);
   }
-  if (best) Set(*best);
 }
 
 void KeyFocus::Show(const std::vector<FocusTarget>& targets, Vec2 start) {

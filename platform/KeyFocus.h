@@ -4,6 +4,7 @@
 // focus is a node, so it stays on a board point while stones come and go on it; when a tap could
 // no longer reach it (hidden, covered by a panel) the next key brings it to the target nearest
 // its last place. Any touch of the pointer ends the focus, so the mark shows only for keys.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ struct FocusTarget {
 // The targets of the open screen in tree order. Of world targets at one spot (a stone on its
 // point) the first made stands for all: a tap there reaches whichever takes touches.
 std::vector<FocusTarget> FocusTargets(const App& app);
+
+// Which of `places` an arrow in `direction` goes to from `from`: the nearest in line (within 45
+// degrees), else the nearest on that side; none when nothing lies that way.
+std::optional<std::size_t> NextInDirection(Vec2 from, FocusDirection direction,
+                                           const std::vector<Vec2>& places);
 
 class KeyFocus {
  public:

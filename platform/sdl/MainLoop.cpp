@@ -45,7 +45,11 @@ bool MainLoop::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     auto action = input_.Translate(event, scale, {float(width), float(height)});
-    if (!action || TakenByOverlays(overlays_, *action, {float(width), float(height)})) continue;
+    Vec2 screen{float(width), float(height)};
+    if (!action || overlayFocus_.TakeKey(*action, screen) ||
+        TakenByOverlays(overlays_, *action, screen)) {
+      continue;
+    }
     if (!Deliver(*action, app_)) closed_ = true;
   }
   return !closed_;
@@ -61,6 +65,7 @@ void MainLoop::Frame(double stepSeconds, const std::function<void()>& afterDraw,
     std::vector<DrawCommand> commands = BuildDrawList(app_);
     Vec2 screen{float(app_.view().width), float(app_.view().height)};
     for (ScreenOverlay* overlay : overlays_) overlay->AppendDrawCommands(screen, commands);
+    overlayFocus_.AppendFocusMark(screen, commands);
     renderer_.Draw(commands, app_.background());
     if (afterDraw) afterDraw();
     window_.Present();

@@ -15,6 +15,7 @@
 #include "platform/FramePacing.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/OverlayFocus.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/ScreenOverlay.h"
 #include "platform/sdl/SdlSystem.h"
@@ -29,6 +30,8 @@ class MainLoop {
            std::vector<ScreenOverlay*> overlays = {});
 
   void Run();
+  // The keys' focus on the services' full-screen views, which a screen reader moves too.
+  OverlayFocus& overlayFocus() { return overlayFocus_; }
   // `beforeFrame` feeds scripted input before each frame and returns false when the script is
   // over; `afterDraw` sees each frame drawn, before it is presented. A scripted run is seen
   // only through its screenshots, so it draws the frames `photographed` asks for and one in
@@ -65,6 +68,7 @@ class MainLoop {
   MixerAudio& audio_;
   App& app_;
   std::vector<ScreenOverlay*> overlays_;  // bottom to top
+  OverlayFocus overlayFocus_{overlays_};
   InputTranslator input_;
   TextInputSwitch textInput_;
   bool closed_ = false;

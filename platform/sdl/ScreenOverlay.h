@@ -4,12 +4,21 @@
 // service's own views sit above the game's. Its clock runs with the frame step, so a script
 // plays it alike on any machine.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/Math.h"
 
 namespace platform::sdl {
+
+// What a key or a screen reader can reach on a view: its name and its area in pixels.
+struct OverlayChoice {
+  std::string label;
+  Rect area;
+
+  Vec2 Centre() const { return {area.x + area.w / 2, area.y + area.h / 2}; }
+};
 
 class ScreenOverlay {
  public:
@@ -24,6 +33,10 @@ class ScreenOverlay {
   virtual bool TakeBack() = 0;
   // A full-screen view shows: the app gets no input at all.
   virtual bool Covering() const = 0;
+  // The choices of a full-screen view while it shows, in reading order.
+  virtual std::vector<OverlayChoice> Choices(Vec2 screen) const = 0;
+  // What the shown full-screen view says besides its choices, for a screen reader.
+  virtual std::string Description() const { return {}; }
   // Seconds until something falls due, while anything is under way.
   virtual std::optional<double> NextDue() const = 0;
 };

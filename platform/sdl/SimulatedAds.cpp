@@ -173,6 +173,11 @@ bool SimulatedAds::TakePointer(Pointer kind, Vec2 pixel, Vec2 screen) {
   return true;
 }
 
+std::vector<OverlayChoice> SimulatedAds::Choices(Vec2 screen) const {
+  if (!showing_) return {};
+  return {{"Close advertisement", CloseButtonArea(screen)}};
+}
+
 bool SimulatedAds::TakeBack() {
   if (!showing_) return false;
   CloseInterstitial();

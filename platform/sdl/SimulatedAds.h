@@ -45,6 +45,7 @@ class SimulatedAds : public AdService, public ScreenOverlay {
   bool TakePointer(Pointer kind, Vec2 pixel, Vec2 screen) override;
   bool TakeBack() override;
   bool Covering() const override { return showing_ != 0; }
+  std::vector<OverlayChoice> Choices(Vec2 screen) const override;
   std::optional<double> NextDue() const override;
 
   bool initialized() const { return initialized_; }

@@ -17,8 +17,15 @@ const Color kShade{0, 0, 0, 0.6f};
 const Color kPanel{1, 1, 1, 1};
 const Color kInk{0.15f, 0.15f, 0.18f, 1};
 const Color kAccept{0.25f, 0.5f, 0.9f, 1};
-const Color kDecline{0.8f, 0.8f, 0.82f, 1};
+const Color kDeclineBack{0.8f, 0.8f, 0.82f, 1};
 const Color kLight{1, 1, 1, 1};
+
+// The form's question, a line each as drawn.
+constexpr const char* kQuestion[] = {"This game shows ads.", "May we use your data",
+                                     "to personalise them?"};
+constexpr const char* kHeading = "Your privacy";
+constexpr const char* kConsent = "Consent";
+constexpr const char* kDecline = "Do not consent";
 
 Rect FormArea(Vec2 screen) {
   float dp = PixelsPerDp(screen);
@@ -105,15 +112,29 @@ void SimulatedConsent::AppendDrawCommands(Vec2 screen, std::vector<DrawCommand>&
   Rect form = FormArea(screen);
   AddBox(out, form, kPanel);
   float x = form.x + 20 * dp, w = form.w - 40 * dp;
-  AddLine(out, {x, form.y + 16 * dp, w, 28 * dp}, "Your privacy", 20 * dp, kInk, true);
-  AddLine(out, {x, form.y + 52 * dp, w, 22 * dp}, "This game shows ads.", 15 * dp, kInk);
-  AddLine(out, {x, form.y + 76 * dp, w, 22 * dp}, "May we use your data", 15 * dp, kInk);
-  AddLine(out, {x, form.y + 100 * dp, w, 22 * dp}, "to personalise them?", 15 * dp, kInk);
+  AddLine(out, {x, form.y + 16 * dp, w, 28 * dp}, kHeading, 20 * dp, kInk, true);
+  float y = form.y + 52 * dp;
+  for (const char* line : kQuestion) {
+    AddLine(out, {x, y, w, 22 * dp}, line, 15 * dp, kInk);
+    y += 24 * dp;
+  }
   Rect accept = ConsentButtonArea(screen), decline = DeclineButtonArea(screen);
   AddButton(out, accept, kAccept);
-  AddLine(out, accept, "Consent", 17 * dp, kLight, true);
-  AddButton(out, decline, kDecline);
-  AddLine(out, decline, "Do not consent", 17 * dp, kInk, true);
+  AddLine(out, accept, kConsent, 17 * dp, kLight, true);
+  AddButton(out, decline, kDeclineBack);
+  AddLine(out, decline, kDecline, 17 * dp, kInk, true);
+}
+
+std::vector<OverlayChoice> SimulatedConsent::Choices(Vec2 screen) const {
+  if (!formShown_) return {};
+  return {{kConsent, ConsentButtonArea(screen)}, {kDecline, DeclineButtonArea(screen)}};
+}
+
+std::string SimulatedConsent::Description() const {
+  if (!formShown_) return {};
+  std::string said = std::string(kHeading) + ".";
+  for (const char* line : kQuestion) said += std::string(" ") + line;
+  return said;
 }
 
 bool SimulatedConsent::TakePointer(Pointer kind, Vec2 pixel, Vec2 screen) {

@@ -29,6 +29,8 @@ class SimulatedConsent : public ConsentService, public ScreenOverlay {
   // The form waits for a choice: the back key does not dismiss it.
   bool TakeBack() override { return formShown_; }
   bool Covering() const override { return formShown_; }
+  std::vector<OverlayChoice> Choices(Vec2 screen) const override;
+  std::string Description() const override;
   std::optional<double> NextDue() const override;
 
   bool FormShown() const { return formShown_; }

@@ -1,11 +1,12 @@
-// The web build for a screen reader, read as Chromium's accessibility tree gives it to one: a
-// game against the computer played from the title to its result and back only through the
-// named elements over the canvas (the board's grid of points, the buttons) and what the live
-// region says, each element activated as a screen reader activates it.
+// The web build for a screen reader, read as Chromium's accessibility tree gives it to one: from
+// the consent form at the first launch, through a full-screen advertisement, a game against the
+// computer played to its result and back to the title, only through the named elements over the
+// canvas (the consent form's answers, the board's grid of points, the buttons) and what the
+// live region says, each element activated as a screen reader activates it.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { describe, test } from "node:test";
-import { answerConsent, PHONE, Player, testSession } from "./browser.mjs";
+import { PHONE, Player, testSession } from "./browser.mjs";
 
 const SOURCE = path.resolve(import.meta.dirname, "../..");
 const WORK = `${path.resolve(SOURCE, process.env.MORRIS_WEB_WORK ?? "build-web/smoke")}-access`;
@@ -74,15 +75,30 @@ const instructions = /^(Place stone|Move stone|Hop stone|Remove opponent stone|W
 const results = /^You (Win|Lose)!/;
 
 describe("the game for a screen reader", () => {
-  test("a game against the computer is played to its end through the accessibility tree alone", async () => {
+  test("the first launch, an advertisement and a game against the computer are passed through the accessibility tree alone", async () => {
     const context = await session.browser.newContext(PHONE);
     const player = new Player(await context.newPage());
-    await player.open(`${session.server.url}?seed=5&ads=fail`);
-    await answerConsent(player);
+    await player.open(`${session.server.url}?seed=5`);
     const reader = await Reader.on(player.page);
+    const names = (s) => s.buttons.map(s.name);
+
+    let seen = await reader.until("the consent form", (s) => names(s).includes("Do not consent"));
+    assert.deepEqual(names(seen), ["Consent", "Do not consent"]);
+    assert.ok(seen.said.includes("Your privacy. This game shows ads. May we use your data to personalise them?"), seen.said.join(" | "));
+    await reader.press(/^Do not consent$/);
+
+    // With this seed the player starts, and leaving at once passes through the advertisement.
+    await reader.press(/^Vs Computer, Beat the machine$/);
+    await reader.until("the board", (s) => cells(s).length === 24);
+    await reader.press(/^Menu$/);
+    await reader.press(/^Yes$/);
+    seen = await reader.until("the advertisement", (s) => names(s).includes("Close advertisement"));
+    assert.deepEqual(names(seen), ["Close advertisement"]);
+    assert.deepEqual(cells(seen), []);
+    await reader.press(/^Close advertisement$/);
 
     await reader.press(/^Vs Computer, Beat the machine$/);
-    let seen = await reader.until("the board", (s) => cells(s).length === 24);
+    seen = await reader.until("the board", (s) => cells(s).length === 24);
     assert.deepEqual(seen.rows.map((r) => r.length), [3, 3, 3, 6, 3, 3, 3]);
     assert.deepEqual(seen.rows[0].map(seen.name), ["a7, empty", "d7, empty", "g7, empty"]);
     assert.ok(seen.buttons.some((b) => seen.name(b) === "Menu"));
@@ -120,7 +136,10 @@ describe("the game for a screen reader", () => {
 
     await reader.press(/^Leave$/);
     await reader.press(/^Yes$/);
-    await reader.until("the title", (s) => s.buttons.some((b) => s.name(b) === "Records"));
+    // Now and then leaving passes through an advertisement first.
+    seen = await reader.until("the title", (s) => ["Records", "Close advertisement"].some((n) => names(s).includes(n)));
+    if (names(seen).includes("Close advertisement")) await reader.press(/^Close advertisement$/);
+    await reader.until("the title", (s) => names(s).includes("Records"));
     assert.deepEqual(player.errors, []);
     await context.close();
   });

@@ -10,7 +10,9 @@
 //   drag P Q | drag P by DX DY                                    drag the stone on P
 //   key back | key backspace                                      the back key, Backspace
 //   key right | key up | key left | key down | key enter          an arrow (moves the keys'
-//                                                                 focus), Enter (taps it)
+//                                                                 focus), Enter (taps it); in the
+//                                                                 window a service's full-screen
+//                                                                 view takes them while it shows
 //   click PATH                                                    a button or an input field
 //                                                                 (focused) by its node path
 //   type TEXT                                                     types the rest of the line,

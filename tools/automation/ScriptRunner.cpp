@@ -210,18 +210,29 @@ void ScriptRunner::ExpandRelease(const Command& command) {
   actions_.push_back([at](platform::App& app) { return app.PointerUp(at), true; });
 }
 
-void ScriptRunner::ExpandKey(const Command& command) {
+std::optional<platform::FocusDirection> ArrowOf(const Command& command) {
   using platform::FocusDirection;
   static const std::map<std::string, FocusDirection> kArrows = {{"right", FocusDirection::kRight},
                                                                 {"up", FocusDirection::kUp},
                                                                 {"left", FocusDirection::kLeft},
                                                                 {"down", FocusDirection::kDown}};
+  auto arrow = kArrows.find(command.words[0]);
+  if (arrow == kArrows.end()) return std::nullopt;
+  return arrow->second;
+}
+
+void ScriptRunner::ExpandKey(const Command& command) {
   const std::string& key = command.words[0];
-  if (auto arrow = kArrows.find(key); arrow != kArrows.end()) {
-    FocusDirection d = arrow->second;
-    actions_.push_back([d](platform::App& a) { return a.FocusKey(d), true; });
+  if (std::optional<platform::FocusDirection> arrow = ArrowOf(command)) {
+    actions_.push_back([this, command, d = *arrow](platform::App& a) {
+      if (!services_ || !services_(command)) a.FocusKey(d);
+      return true;
+    });
   } else if (key == "enter") {
-    actions_.push_back([](platform::App& a) { return a.ActivateKey(), true; });
+    actions_.push_back([this, command](platform::App& a) {
+      if (!services_ || !services_(command)) a.ActivateKey();
+      return true;
+    });
   } else if (key == "backspace") {
     actions_.push_back([](platform::App& a) { return a.Backspace(), true; });
   } else {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "automation/Script.h"
+#include "platform/KeyFocus.h"
 #include "platform/Math.h"
 
 namespace platform {
@@ -22,13 +23,17 @@ class PlaySceneManager;
 
 namespace automation {
 
+// The arrow a `key` line presses; none for its other keys.
+std::optional<platform::FocusDirection> ArrowOf(const Command& command);
+
 class ScriptRunner {
  public:
   // Saves the window for a `screenshot PATH` line; a picture that cannot be saved is a
   // ScriptError naming the command's line.
   using Screenshot = std::function<void(const Command& command)>;
   // Does what an `ad` or `consent` line asks of the window's simulated services; false while
-  // there is nothing to close or answer.
+  // there is nothing to close or answer. An arrow or Enter of a `key` line is offered here
+  // first, as a real key meets a service's full-screen view first; false when none took it.
   using ServiceAction = std::function<bool(const Command& command)>;
   // Seconds on the clock that `until` and the service lines give up by. Without one it is the
   // game's clock, right where everything waited for runs in this process; a window waiting on
