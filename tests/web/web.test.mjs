@@ -1,14 +1,15 @@
 // The web build end to end in a real browser on loopback: a game against the computer played by
 // touches to its result with sound from the first touch, what a reload keeps, the back gesture and Escape, storage the browser
 // refuses, and a browser player meeting a native device in the friend lobby: to the result, quiet for
-// three dead-link times, and with its link cut mid-game through a fault proxy.
+// three dead-link times, and with its link cut mid-game through a fault proxy and then its page
+// closed and opened again.
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { describe, test } from "node:test";
 import {
-  answerConsent, checkShots, PHONE, Player, playScript, soundAfterTouch, spawnChild, startServer,
-  testSession, WEB_ROOT,
+  answerConsent, checkShots, PHONE, Player, playLines, playScript, scriptLines, soundAfterTouch,
+  spawnChild, startServer, testSession, WEB_ROOT,
 } from "./browser.mjs";
 
 const SOURCE = path.resolve(import.meta.dirname, "../..");
@@ -182,8 +183,9 @@ describe("the game in a phone's browser", () => {
     }
   });
 
-  test("a browser player whose link is cut mid-game comes back and the game plays to its result", async () => {
-    const faulty = await startServer(WEB_ROOT, ["--ping-interval", "500", "--reconnect-window", "8"]);
+  test("a browser player whose link is cut mid-game, then whose page is closed, comes back and the game plays to its result", async () => {
+    // The usual reconnection window: the page opened again must start and rejoin within it.
+    const faulty = await startServer(WEB_ROOT, ["--ping-interval", "500"]);
     // The page and its sockets go through a fault proxy; the native guest goes straight.
     const proxy = spawnChild("node", [path.join(SOURCE, "tests/net/fault-proxy.mjs"), "--target", String(faulty.port)],
       { stdio: ["pipe", "pipe", "inherit"] });
@@ -200,13 +202,24 @@ describe("the game in a phone's browser", () => {
       const guestScript = headlessScript(path.join(SMOKE, "online-guest.script"), path.join(shots, "guest.script"));
       writeFileSync(guestScript, readFileSync(guestScript, "utf8").replace("\nA tap 18\n", "\nwait 4\nA tap 18\n"));
       const guest = headlessDevice(guestScript, 4, faulty, ["--dead-link", "2"]);
-      const hosting = playScript(player, path.join(SMOKE, "online-host.script"), shots);
+      // The host's script stops after its removal; once its link is back and the guest's third stone
+      // has come, the page is closed and opened again (as the system ends an app), and it takes
+      // the game back from its store and the room.
+      const lines = scriptLines(path.join(SMOKE, "online-host.script"));
+      const pageClosedAt = lines.indexOf("tap 21") + 1;
+      const hosting = playLines(player, lines.slice(0, pageClosedAt), shots);
       await player.until("the guest's third stone to come", (s) => s.record?.split(",").length === 6 && !s.meTurn, 60_000);
       proxy.stdin.write("cut 2\n");
       await hosting;
+      await player.until("the link back and the guest's third stone", (s) => s.toast === "" && s.meTurn && s.record?.split(",").length === 7);
+      assert.match(faulty.log(), /room back id=b2Fr seat=0/);
+      const beforeClosing = (await player.describe()).record;
+      await player.open(`http://127.0.0.1:${proxyPort}/?seed=2&ads=fail&deadlink=2`);
+      await player.until("the game taken back", (s) => s.scene === "PlayScene" && s.record === beforeClosing && s.meTurn);
+      await playLines(player, lines.slice(pageClosedAt), shots);
       const guestSaw = JSON.parse(await guest).A;
       const hostSaw = await player.describe();
-      assert.match(faulty.log(), /room back id=b2Fr seat=0/);
+      assert.equal(faulty.log().match(/room back id=b2Fr seat=0/g).length, 2, "back after the cut and after the page");
       assert.equal(hostSaw.prefs.OnlineFriendWinCount, 1);
       assert.equal(guestSaw.stored[0].replace(/\b[mo]-/g, (side) => (side === "m-" ? "o-" : "m-")), hostSaw.stored[0]);
       await player.page.context().close();
