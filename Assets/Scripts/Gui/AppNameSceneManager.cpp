@@ -42,15 +42,8 @@ void AppNameSceneManager::Update(float) {
 }
 
 void AppNameSceneManager::ToggleConfirmPanel() {
-  bool opening = !confirmPanel->activeSelf;
-  if (opening) app().audio().Play(confirmPanelAudioClip);
-  adManager->ShowBannersFor(opening);
-  if (opening) {
-    FitConfirmCard(app(), app().RequireBelow(*confirmPanel, "Card"), adManager->RecBannerLoaded());
-    app().tweens().FadeIn(*confirmPanel);
-  } else {
-    confirmPanel->activeSelf = false;
-  }
+  if (!confirmPanel->activeSelf) app().audio().Play(confirmPanelAudioClip);
+  ToggleConfirmCard(app(), *confirmPanel, *adManager);
 }
 
 void AppNameSceneManager::ClickConfirmYesButton() {

@@ -1,5 +1,6 @@
 #include "Gui/ConfirmCard.h"
 
+#include "Gui/AdManager.h"
 #include "platform/App.h"
 
 namespace morris {
@@ -10,7 +11,6 @@ constexpr float kCardWithAdvertisement = 1640;
 constexpr float kTopPlate = 300;
 constexpr float kBottomPlate = 290;
 constexpr float kCardAlone = kTopPlate + kBottomPlate;
-}  // namespace
 
 void FitConfirmCard(const platform::App& app, platform::Node& card, bool centreAdvertisement) {
   platform::Node& top = app.RequireBelow(card, "TopPlate");
@@ -22,6 +22,18 @@ void FitConfirmCard(const platform::App& app, platform::Node& card, bool centreA
   top.rect->sizeDelta.y = topHeight;
   top.rect->anchoredPosition.y = -topHeight / 2;
   bottom.activeSelf = centreAdvertisement;
+}
+}  // namespace
+
+void ToggleConfirmCard(platform::App& app, platform::Node& panel, AdManager& ads) {
+  bool opening = !panel.activeSelf;
+  ads.ShowBannersFor(opening);
+  if (opening) {
+    FitConfirmCard(app, app.RequireBelow(panel, "Card"), ads.RecBannerLoaded());
+    app.tweens().FadeIn(panel);
+  } else {
+    panel.activeSelf = false;
+  }
 }
 
 }  // namespace morris

@@ -9,6 +9,10 @@ class Node;
 
 namespace morris {
 
-void FitConfirmCard(const platform::App& app, platform::Node& card, bool centreAdvertisement);
+class AdManager;
+
+// Opens the confirmation panel (its card fitted to the centre advertisement, the banners that go
+// with an open panel, a fade) or, when it is open, closes it.
+void ToggleConfirmCard(platform::App& app, platform::Node& panel, AdManager& ads);
 
 }  // namespace morris

@@ -112,15 +112,8 @@ void PlaySceneManager::IncreaseResultCounter(bool win) {
 }
 
 void PlaySceneManager::ToggleConfirmPanel() {
-  bool opening = !confirmPanel->activeSelf;
-  if (opening) PlayOneShot(confirmPanelAc);
-  adManager->ShowBannersFor(opening);
-  if (opening) {
-    FitConfirmCard(app(), app().RequireBelow(*confirmPanel, "Card"), adManager->RecBannerLoaded());
-    app().tweens().FadeIn(*confirmPanel);
-  } else {
-    confirmPanel->activeSelf = false;
-  }
+  if (!confirmPanel->activeSelf) PlayOneShot(confirmPanelAc);
+  ToggleConfirmCard(app(), *confirmPanel, *adManager);
 }
 
 void PlaySceneManager::ClickConfirmYesButton() {
