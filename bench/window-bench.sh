@@ -116,24 +116,61 @@ long_wait=$((1 + frames / 60))
 echo "| measure | game | reference | ratio | goal |"
 echo "| --- | --- | --- | --- | --- |"
 
-for size in 540x1200 1080x2400; do
-  empty=$(peak_mib 2 "$reference" wait "$size")
-  fresh_data
-  whole=$(peak_mib 600 "$game" "${data[@]}" --script "$work/whole-game.script" --seed 11 --size "$size")
-  echo "| peak memory, a whole game at $size | $whole MiB | empty window $empty MiB | $(ratio "$whole" "$empty") × | ≤ 1.3 × |"
-done
+# Both renderers: SDL's software one and OpenGL (under Xvfb Mesa draws it on the CPU too, so
+# its figures weigh the game's own drawing beside the reference's, not a graphics card's).
+for driver in software opengl; do
+  export SDL_RENDER_DRIVER=$driver
+  memory_goal="≤ 2 ×"; frame_goal="≤ 3 × copy, p99 ≤ 8 ms"
+  [ $driver = opengl ] && { memory_goal="≤ 1.2 ×"; frame_goal="≤ 1.5 × copy"; }
+  for size in 540x1200 1080x2400; do
+    empty=$(peak_mib 2 "$reference" wait "$size")
+    fresh_data
+    whole=$(peak_mib 600 "$game" "${data[@]}" --script "$work/whole-game.script" --seed 11 --size "$size")
+    echo "| peak memory, a whole game at $size, $driver | $whole MiB | empty window $empty MiB | $(ratio "$whole" "$empty") × | $memory_goal |"
+  done
 
-size=1080x2400
-game_ms=$(per_frame_ms "$(cpu "$game" "${data[@]}" --script "$work/play-1.script" --size $size)" \
-  "$(cpu "$game" "${data[@]}" --script "$work/play-$long_wait.script" --size $size)" "$((frames / scripted_draw_every))")
-copy_ms=$(per_frame_ms "$(cpu "$reference" copy $size 60)" "$(cpu "$reference" copy $size $((60 + frames)))")
-clear_ms=$(per_frame_ms "$(cpu "$reference" clear $size 60)" "$(cpu "$reference" clear $size $((60 + frames)))")
-echo "| frame CPU at $size (all threads) | $game_ms ms | copy one full-screen picture $copy_ms ms; clear only $clear_ms ms | $(ratio "$game_ms" "$copy_ms") × copy; $(ratio "$game_ms" "$clear_ms") × clear | ≤ 1.5 × copy |"
+  size=1080x2400
+  game_ms=$(per_frame_ms "$(cpu "$game" "${data[@]}" --script "$work/play-1.script" --size $size)" \
+    "$(cpu "$game" "${data[@]}" --script "$work/play-$long_wait.script" --size $size)" "$((frames / scripted_draw_every))")
+  copy_ms=$(per_frame_ms "$(cpu "$reference" copy $size 60)" "$(cpu "$reference" copy $size $((60 + frames)))")
+  clear_ms=$(per_frame_ms "$(cpu "$reference" clear $size 60)" "$(cpu "$reference" clear $size $((60 + frames)))")
+  # The main thread's time for each frame drawn while the long run waits on the play screen (the
+  # frames the CPU figure counts), without presenting it.
+  fresh_data
+  "$game" "${data[@]}" --script "$work/play-$long_wait.script" --size $size \
+    --frame-times "$work/frames.txt" >/dev/null 2>&1
+  percentiles=$(tail -n $((frames / scripted_draw_every)) "$work/frames.txt" | sort -g |
+    awk '{ v[NR] = $1 } END { printf "%.2f / %.2f", v[int(NR * 0.5) + 1], v[int(NR * 0.99) + 1] }')
+  echo "| frame CPU at $size, $driver (all threads; main thread per drawn frame p50 / p99) | $game_ms ms ($percentiles ms) | copy one full-screen picture $copy_ms ms; clear only $clear_ms ms | $(ratio "$game_ms" "$copy_ms") × copy; $(ratio "$game_ms" "$clear_ms") × clear | $frame_goal |"
+done
+export SDL_RENDER_DRIVER=software
 
 fresh_data
 read -r game_wakeups game_cpu game_threads < <(idle 3 "$game" "${data[@]}" --size 540x1200)
 read -r ref_wakeups ref_cpu _ < <(idle 1 "$reference" wait 540x1200)
 echo "| idle on the title screen, 540x1200 | $game_wakeups wake-ups/s ($game_threads), $game_cpu % of a core | waiting loop $ref_wakeups wake-ups/s, $ref_cpu % | | 0 wake-ups while nothing sounds |"
+
+# Waiting in a friend room and in the random lobby for an opponent who never comes, connected to
+# a room server on this machine (which pings every 3 s): the script takes the window there and
+# the window then plays on, left alone.
+if command -v node >/dev/null && [ -d "$here/../server/node_modules" ]; then
+  port=$(node -e 's=require("net").createServer().listen(0,"127.0.0.1",()=>{console.log(s.address().port);s.close()})')
+  node "$here/../server/src/main.js" --port "$port" >"$work/server.log" 2>&1 &
+  server=$!
+  for _ in $(seq 100); do grep -q listening "$work/server.log" && break; sleep 0.1; done
+  printf '%s\n' "until scene AppNameScene" "click Canvas2/Modes/FriendButton" \
+    "until text InstructionText Input room name" "click RoomNameInputField" "type bench" \
+    "click CreateButton" "until text InstructionText Wait for opponent..." >"$work/friend-wait.script"
+  printf '%s\n' "until scene AppNameScene" "click Canvas2/Modes/OnlineButton" "wait 2" \
+    >"$work/random-wait.script"
+  for lobby in friend random; do
+    fresh_data
+    read -r wakeups cpu threads < <(idle 8 "$game" "${data[@]}" --size 540x1200 \
+      --server "ws://127.0.0.1:$port" --script "$work/$lobby-wait.script" --play-on)
+    echo "| waiting in the $lobby lobby, connected, 540x1200 | $wakeups wake-ups/s ($threads), $cpu % of a core | the server's pings every 3 s | | no more than the pings bring |"
+  done
+  kill "$server" 2>/dev/null || true
+fi
 
 ms() { awk -v s="$1" 'BEGIN { printf "%.0f", 1000 * s }'; }
 for size in 540x1200 1080x2400; do

@@ -109,7 +109,8 @@ Game::Game(const GameOptions& options)
           layouts_),
       window_(kTitle, options.width, options.height),
       renderer_(window_.renderer(), AssetPath("Art"), FontDirectory()),
-      loop_(window_, renderer_, system_, audio_, app_, {&ads_, &consent_}) {
+      loop_(window_, renderer_, system_, audio_, app_, {&ads_, &consent_}),
+      frameTimesFile_(options.frameTimesFile) {
   window_.SetMinimumSize(kSmallestWindowSide, kSmallestWindowSide);
   app_.LoadScreen(kFirstScreen);
 }
@@ -154,14 +155,21 @@ void Game::PlayScript(std::vector<automation::Command> commands) {
       [&pendingShot](const automation::Command& command) { pendingShot = command; },
       [this](const automation::Command& command) { return ActOnService(command); },
       SlowerClock(app_));
-  loop_.RunScripted([&runner](platform::App& app) { return runner.BeforeFrame(app); },
-                    [&] {
-                      if (!pendingShot) return;
-                      automation::Command shot = *std::move(pendingShot);
-                      pendingShot.reset();
-                      SaveScreenshot(shot);
-                    },
-                    [&pendingShot] { return pendingShot.has_value(); });
+  loop_.RunScripted(
+      [&](platform::App& app) {
+        bool more = runner.BeforeFrame(app);
+        frameTimes_.FrameStarts();
+        return more;
+      },
+      [&] {
+        frameTimes_.FrameDrawn();
+        if (!pendingShot) return;
+        automation::Command shot = *std::move(pendingShot);
+        pendingShot.reset();
+        SaveScreenshot(shot);
+      },
+      [&pendingShot] { return pendingShot.has_value(); });
+  if (!frameTimesFile_.empty()) frameTimes_.Write(frameTimesFile_);
 }
 
 }  // namespace game

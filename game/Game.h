@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "GameOptions.h"
 #include "automation/Script.h"
 #include "platform/App.h"
@@ -56,6 +57,8 @@ class Game {
   platform::sdl::Window window_;
   platform::sdl::Renderer renderer_;
   platform::sdl::MainLoop loop_;
+  std::string frameTimesFile_;
+  FrameTimes frameTimes_;
 };
 
 }  // namespace game

@@ -5,11 +5,18 @@ namespace game {
 GameOptions ParseGameOptions(int argc, const char* const* argv) {
   automation::CommandLine line(
       {argv + 1, argv + argc},
-      {.options = {"script", "data", "size", "seed", "server", "dead-link", "ads"},
-       .flags = {"help"}});
+      {.options = {"script", "data", "size", "seed", "server", "dead-link", "ads", "frame-times"},
+       .flags = {"help", "play-on"}});
   GameOptions options;
   options.help = line.Has("help");
   options.script = line.String("script", "");
+  options.playOn = line.Has("play-on");
+  options.frameTimesFile = line.String("frame-times", "");
+  for (const char* afterScript : {"play-on", "frame-times"}) {
+    if (line.Has(afterScript) && options.script.empty()) {
+      throw UsageError("--" + std::string(afterScript) + ": only after a --script");
+    }
+  }
   options.dataDirectory = line.String("data", "");
   // Empty stands for the user's own folder, which a test run must never touch.
   if (line.Has("data") && options.dataDirectory.empty()) {

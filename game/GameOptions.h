@@ -1,6 +1,9 @@
 #pragma once
 // The game's command line, which only automation uses:
 //   --script FILE   play FILE (the automation script language), then quit
+//   --play-on       after the script, the window goes on as a person plays it instead of
+//                   quitting (a benchmark measures a waiting screen so)
+//   --frame-times FILE  after the script, the milliseconds each drawn frame took, one a line
 //   --data DIR      keep the preference store in DIR instead of the user's data folder
 //   --size WxH      the window's size in window units (default 540x1200, each side at least
 //                   kSmallestWindowSide)
@@ -26,6 +29,8 @@ inline constexpr int kSmallestWindowSide = 160;
 
 struct GameOptions {
   std::string script;
+  bool playOn = false;
+  std::string frameTimesFile;
   std::string dataDirectory;
   int width = 540;
   int height = 1200;

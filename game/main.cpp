@@ -10,8 +10,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: morris [--script FILE] [--data DIR] [--size WxH] [--seed S] [--server URL]\n"
-    "              [--dead-link SECONDS] [--ads fail] [--help]\n";
+    "usage: morris [--script FILE [--play-on] [--frame-times FILE]] [--data DIR] [--size WxH]\n"
+    "              [--seed S] [--server URL] [--dead-link SECONDS] [--ads fail] [--help]\n";
 
 std::vector<automation::Command> ReadScript(const std::string& path) {
   std::istringstream text(automation::ReadInputFile(path, "script"));
@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     auto commands = ReadScript(options.script);
-    game::Game(options).PlayScript(std::move(commands));
+    game::Game game(options);
+    game.PlayScript(std::move(commands));
+    if (options.playOn) game.Play();
     return 0;
   } catch (const game::UsageError& e) {
     std::cerr << "morris: " << e.what() << "\n" << kUsage;

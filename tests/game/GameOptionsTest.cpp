@@ -22,12 +22,15 @@ TEST(GameOptions, None_PlayedByHandInDefaultWindow) {
   EXPECT_FALSE(options.seed.has_value());
   EXPECT_EQ(options.width, 540);
   EXPECT_EQ(options.height, 1200);
+  EXPECT_FALSE(options.playOn);
 }
 
 TEST(GameOptions, All_Read) {
-  GameOptions options =
-      Parse({"--size", "720x1280", "--script", "a.script", "--data", "dir", "--seed", "11"});
+  GameOptions options = Parse({"--size", "720x1280", "--script", "a.script", "--data", "dir",
+                               "--seed", "11", "--play-on", "--frame-times", "t.txt"});
   EXPECT_EQ(options.seed, 11u);
+  EXPECT_TRUE(options.playOn);
+  EXPECT_EQ(options.frameTimesFile, "t.txt");
   EXPECT_EQ(options.script, "a.script");
   EXPECT_EQ(options.dataDirectory, "dir");
   EXPECT_EQ(options.width, 720);
@@ -48,6 +51,8 @@ TEST(GameOptions, Faulty_RefusedWithUsageErrorSayingWhy) {
        "hit; got 100x222"},
       {{"--size", "540x159"}, "--size: a window smaller than 160x160"},
       {{"--script"}, "option --script needs a value"},
+      {{"--play-on"}, "--play-on: only after a --script"},
+      {{"--frame-times", "t.txt"}, "--frame-times: only after a --script"},
       {{"--colour", "red"}, "unknown option \"--colour\""},
       {{"--seed", "-1"}, "--seed: \"-1\" is not a whole number"},
       {{"--seed", "x"}, "--seed: \"x\""},
