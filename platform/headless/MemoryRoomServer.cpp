@@ -165,7 +165,10 @@ std::vector<MemoryRoomServer::RoomView> MemoryRoomServer::Rooms() const {
   for (const auto& room : rooms_) {
     auto keptHost = std::find_if(room->kept.begin(), room->kept.end(),
                                  [](const KeptSeat& seat) { return seat.host; });
-    std::string host = room->host ? room->host->name() : keptHost->name;
+    // A killed host's seat names it while kept; given up, the room has no host.
+    std::string host = room->host                     ? room->host->name()
+                       : keptHost != room->kept.end() ? keptHost->name
+                                                      : "";
     RoomView view{room->name, room->settings.visible, room->open, {}, host};
     for (const MemoryRoomClient* player : room->players) view.players.push_back(player->name());
     views.push_back(std::move(view));

@@ -199,13 +199,15 @@ TEST_F(Online, KilledLongerThanTheWindow_TheOtherWins_AndTheNextRunCannotResume)
   server().SetWindow(3);
   StartGame(1);
   Act("A", "B", "tap 0");
-  ASSERT_FALSE(D("B").prefs.GetString("OnlineGame").empty()) << "the game under way is kept";
-  group().Kill("B");
+  ASSERT_FALSE(D("A").prefs.GetString("OnlineGame").empty()) << "the game under way is kept";
+  group().Kill("A");
+  ASSERT_EQ(server().Rooms().at(0).host, "A") << "the kept seat is still the host's";
   Wait(3.2);
-  EXPECT_EQ(Text("A", "InstructionText"), "Opponent get out");
-  Relaunch("B", 2);
-  EXPECT_EQ(Text("B", "InstructionText"), "The game could not <br>be resumed");
-  EXPECT_EQ(D("B").prefs.GetString("OnlineGame"), "");
+  EXPECT_EQ(Text("B", "InstructionText"), "Opponent get out");
+  for (const auto& room : server().Rooms()) EXPECT_EQ(room.host, "") << "the host's seat is gone";
+  Relaunch("A", 1);
+  EXPECT_EQ(Text("A", "InstructionText"), "The game could not <br>be resumed");
+  EXPECT_EQ(D("A").prefs.GetString("OnlineGame"), "");
 }
 
 TEST_F(Online, TheTurnClockRunsOnThroughADrop_AndTheMoveItForcesIsMadeWithTheLinkBack) {
