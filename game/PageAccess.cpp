@@ -1,5 +1,6 @@
 // The page asks after each shown frame (or less often) and builds its elements from the answer;
-// a tap on one comes back as its number in the last answer.
+// a tap on one, or the screen reader's focus moving to one, comes back as its number in the last
+// answer.
 #include "PageAccess.h"
 
 #include <SDL.h>
@@ -108,6 +109,20 @@ extern "C" void morris_access_tap(int index) {
     }
   } else if (std::size_t(index) < game::answered.size()) {
     game::offered->ActivateTarget(game::answered[std::size_t(index)]);
+  }
+  game::WakeLoop();
+}
+
+// The screen reader's focus went to target `index` of the last answer: the game's focus ring
+// follows it there; nothing when it is no longer within reach.
+extern "C" void morris_access_focus(int index) {
+  if (!game::offered || index < 0) return;
+  if (game::answeredCover) {
+    if (std::size_t(index) < game::answeredChoices.size()) {
+      game::services->Focus(game::answeredChoices[std::size_t(index)], game::Screen());
+    }
+  } else if (std::size_t(index) < game::answered.size()) {
+    game::offered->FocusOn(game::answered[std::size_t(index)]);
   }
   game::WakeLoop();
 }

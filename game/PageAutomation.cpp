@@ -50,11 +50,14 @@ void OfferToPage(platform::App& app) { offered = &app; }
 
 }  // namespace game
 
-// The game's state as the tools describe it, with the screen's size in pixels.
+// The game's state as the tools describe it, with the screen's size in pixels and the name of
+// the target the keys' focus is on.
 extern "C" const char* morris_describe() {
   if (!game::offered) return game::Answer(nullptr);
   nlohmann::json state = automation::DescribeGame(*game::offered);
   state["pixels"] = {game::offered->view().width, game::offered->view().height};
+  std::optional<platform::FocusTarget> focused = game::offered->KeyFocused();
+  state["focus"] = focused ? nlohmann::json(focused->label) : nlohmann::json(nullptr);
   return game::Answer(state);
 }
 

@@ -24,6 +24,12 @@ Node* FindByName(Node& root, const std::string& name) {
   return nullptr;
 }
 
+const FocusTarget* TargetOf(const std::vector<FocusTarget>& targets, const Node* node) {
+  auto it = std::find_if(targets.begin(), targets.end(),
+                         [&](const FocusTarget& t) { return t.node == node; });
+  return it == targets.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 App::App(Services services, Layouts& layouts)
@@ -214,7 +220,11 @@ void App::DeliverInput() {
         Edit(e);
         break;
       case InputKind::kFocus:
-        MoveKeyFocus(e.direction);
+        if (e.target) {
+          PlaceKeyFocus(e.target);
+        } else {
+          MoveKeyFocus(e.direction);
+        }
         break;
       case InputKind::kActivate:
         Activate(e.target);
@@ -243,7 +253,18 @@ void App::Edit(const InputEvent& event) {
 
 void App::MoveKeyFocus(FocusDirection direction) {
   keyFocus_.Move(direction, FocusTargets(*this), ScreenCentre());
-  // Typing stays with a field only while the keys' focus is on it.
+  KeepTypingWithKeyFocus();
+}
+
+void App::PlaceKeyFocus(const Node* target) {
+  std::vector<FocusTarget> targets = FocusTargets(*this);
+  const FocusTarget* placed = TargetOf(targets, target);
+  if (!placed) return;
+  keyFocus_.Set(*placed);
+  KeepTypingWithKeyFocus();
+}
+
+void App::KeepTypingWithKeyFocus() {
   Node* focused = keyFocus_.node();
   bool onField = focused && focused->inputField && &*focused->inputField == focus_.field();
   if (!onField) focus_.Clear();
@@ -253,10 +274,8 @@ void App::Activate(const Node* target) {
   std::vector<FocusTarget> targets = FocusTargets(*this);
   const FocusTarget* tapped = keyFocus_.Find(targets);
   if (target) {
-    auto it = std::find_if(targets.begin(), targets.end(),
-                           [&](const FocusTarget& t) { return t.node == target; });
-    if (it == targets.end()) return;
-    tapped = &*it;
+    tapped = TargetOf(targets, target);
+    if (!tapped) return;
   } else if (focus_.field()) {
     return;  // Space is typed
   }

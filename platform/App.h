@@ -140,6 +140,9 @@ class App {
   void ActivateTarget(const Node* node) {
     input_.push_back({InputKind::kActivate, {}, {}, {}, node});
   }
+  // The focus onto a target of `FocusTargets` by its node, as a screen reader's focus moves
+  // there; a node no longer among them is ignored.
+  void FocusOn(const Node* node) { input_.push_back({InputKind::kFocus, {}, {}, {}, node}); }
   // The focused target, while a tap can reach it.
   std::optional<FocusTarget> KeyFocused() const;
 
@@ -182,7 +185,7 @@ class App {
     Vec2 pixel;
     std::string text = {};
     FocusDirection direction = FocusDirection::kRight;
-    const Node* target = nullptr;  // a tap on this target rather than on the focused one
+    const Node* target = nullptr;  // a tap on, or the focus onto, this target
   };
 
   void OpenScreen(const std::string& name);
@@ -193,6 +196,9 @@ class App {
   void Release(Vec2 pixel);
   void Edit(const InputEvent& event);
   void MoveKeyFocus(FocusDirection direction);
+  void PlaceKeyFocus(const Node* target);
+  // Typing stays with a field only while the keys' focus is on it.
+  void KeepTypingWithKeyFocus();
   Vec2 ScreenCentre() const { return {view_.width / 2.0f, view_.height / 2.0f}; }
   void Activate(const Node* target);
   // Behaviours of active nodes with their nodes, collected first: a call may make or free nodes.

@@ -150,6 +150,25 @@ TEST_F(KeyboardPlay, TheMarkShowsForKeysOnlyAndATouchTakesItAway) {
   EXPECT_EQ(Board()[3], '1');
 }
 
+TEST_F(KeyboardPlay, AScreenReadersFocusMovesTheRingThereWithoutATap) {
+  Open(kOffline1vs1, {1});
+  app().FocusOn(&PointNode(12));
+  device().Frame();
+  EXPECT_EQ(FocusedPoint(), 12);
+  EXPECT_EQ(Board()[12], '.');
+  device().Arrow(FocusDirection::kLeft);  // the keys go on from there
+  EXPECT_EQ(FocusedPoint(), 11);
+  device().Back();
+  // Behind the confirmation the points are out of reach: the focus does not go there.
+  app().FocusOn(&PointNode(0));
+  device().Frame();
+  EXPECT_FALSE(app().KeyFocused());
+  app().FocusOn(app().Find("Canvas3/ConfirmPanel/Card/NoButton"));
+  device().Frame();
+  ASSERT_TRUE(app().KeyFocused());
+  EXPECT_EQ(app().KeyFocused()->label, "No");
+}
+
 TEST_F(KeyboardPlay, PointsSayWhatStandsOnThemAndEachMoveIsAnnounced) {
   Open(kOffline1vs1, {1});
   std::size_t before = app().announcedCount();

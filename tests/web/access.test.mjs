@@ -2,11 +2,12 @@
 // the consent form at the first launch, through a full-screen advertisement, a game against the
 // computer played to its result and back to the title, only through the named elements over the
 // canvas (the consent form's answers, the board's grid of points, the buttons) and what the
-// live region says, each element activated as a screen reader activates it.
+// live region says, each element activated as a screen reader activates it; the game's focus
+// ring follows the screen reader's focus.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { describe, test } from "node:test";
-import { PHONE, Player, testSession } from "./browser.mjs";
+import { pageUntil, PHONE, Player, testSession } from "./browser.mjs";
 
 const SOURCE = path.resolve(import.meta.dirname, "../..");
 const WORK = `${path.resolve(SOURCE, process.env.MORRIS_WEB_WORK ?? "build-web/smoke")}-access`;
@@ -62,6 +63,11 @@ class Reader {
   async activate(node) {
     const { object } = await this.cdp.send("DOM.resolveNode", { backendNodeId: node.backendDOMNodeId });
     await this.cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, functionDeclaration: "function () { this.click(); }" });
+  }
+
+  // The screen reader's focus onto the element, as it moves there.
+  async focus(node) {
+    await this.cdp.send("DOM.focus", { backendNodeId: node.backendDOMNodeId });
   }
 
   async press(pattern) {
@@ -120,6 +126,14 @@ describe("the game for a screen reader", () => {
         choice = pick(points.filter((c) => /, your stone$/.test(c.label)));
       }
       const before = JSON.stringify([points.map((c) => c.label), seen.said]);
+      if (!placedOnce && choice && instruction === "Place stone") {
+        // The game's focus ring follows the screen reader's focus, and the element keeps it when
+        // the page next shows what the game says.
+        await reader.focus(choice.node);
+        await player.until("the ring on the focused point", (s) => s.focus === choice.label);
+        await pageUntil(player.page, () => accessLayer.shown.includes('"focused":true'));
+        assert.equal(await player.page.evaluate(() => document.activeElement?.getAttribute("aria-label")), choice.label);
+      }
       if (choice) await reader.activate(choice.node);
       // What the game says next: a mark, a stone, a line of the live region.
       seen = await reader.until("the game's answer", (s) => JSON.stringify([cells(s).map((c) => c.label), s.said]) !== before

@@ -3,7 +3,8 @@
 // the buttons. A live region says what the game announces: each move, the instruction line and
 // the result. The game tells the page after each frame it shows, and the page asks it again at
 // most every 150 ms. A click on an element (a screen reader's activation) goes back to the game
-// as a tap on that target, through the same input as a finger's or a key's.
+// as a tap on that target, through the same input as a finger's or a key's; the element taking
+// the focus moves the game's focus ring there.
 "use strict";
 
 const ACCESS_PAUSE_MS = 150;
@@ -31,6 +32,8 @@ function tapButton(index) {
   button.type = "button";
   button.className = "target";
   button.addEventListener("click", () => Module._morris_access_tap(Number(button.dataset.index)));
+  // The game's focus ring follows the screen reader's focus.
+  button.addEventListener("focus", () => Module._morris_access_focus(Number(button.dataset.index)));
   button.dataset.index = index;
   return button;
 }
@@ -57,6 +60,14 @@ function showTargets(parent, targets, nameOf, wrap) {
   return kept;
 }
 
+// Puts `children` into `parent` in this order, moving nothing that is already in its place: an
+// element taken out of the page loses the focus, which must stay where the screen reader put it.
+function placeChildren(parent, children) {
+  const now = [...parent.children];
+  if (now.length === children.length && now.every((c, i) => c === children[i])) return;
+  parent.replaceChildren(...children);
+}
+
 // The board's points in rows from the top, as the screen shows them.
 function showBoard(points) {
   const grid = accessPart("access-board");
@@ -67,16 +78,17 @@ function showBoard(points) {
     else rows.push([point]);
   }
   const cells = showTargets(grid, points, () => "point", (button) => {
-    const cell = button.parentElement ?? document.createElement("div");
+    if (button.parentElement) return button.parentElement;
+    const cell = document.createElement("div");
     cell.setAttribute("role", "gridcell");
     cell.append(button);
     return cell;
   });
   const cellOf = new Map(points.map((p, i) => [p, cells[i]]));
-  grid.replaceChildren(...rows.map((row) => {
-    const line = document.createElement("div");
+  placeChildren(grid, rows.map((row, i) => {
+    const line = grid.children[i] ?? document.createElement("div");
     line.setAttribute("role", "row");
-    line.append(...row.map((p) => cellOf.get(p)));
+    placeChildren(line, row.map((p) => cellOf.get(p)));
     return line;
   }));
   grid.hidden = points.length === 0;
@@ -102,7 +114,7 @@ function refreshAccess() {
   accessLayer.shown = shown;
   showBoard(targets.filter((t) => t.board));
   const buttons = accessPart("access-buttons");
-  buttons.replaceChildren(...showTargets(buttons, targets.filter((t) => !t.board), (t) => t.label));
+  placeChildren(buttons, showTargets(buttons, targets.filter((t) => !t.board), (t) => t.label));
 }
 
 function refreshSoon() {
