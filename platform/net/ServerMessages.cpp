@@ -122,10 +122,11 @@ std::optional<RemoteCall> ReadCall(const json& payload, int ownSeat) {
   }
   RemoteCall call{
       *method, {}, *seat == ownSeat, *target == "all" ? CallTarget::kAll : CallTarget::kOther};
+  call.args.reserve(args->size());
   for (const json& value : *args) {
     auto arg = AnyInt(&value);
     if (!arg) return std::nullopt;
-    call.args.push_back(*arg);
+    call.args.emplace_back(std::in_place_type<int>, *arg);
   }
   return call;
 }

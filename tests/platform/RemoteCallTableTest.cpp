@@ -19,7 +19,9 @@ class CallTable : public ::testing::Test {
   // A call of `method` as the other device sends it, every argument at its minimum.
   RemoteCall Valid(const std::string& method, const RemoteCallTable::Entry& entry) const {
     RemoteCall call{method, {}, false, entry.target};
-    for (const auto& arg : entry.args) call.args.push_back(int(arg.min));
+    call.args.reserve(entry.args.size());
+    for (const auto& arg : entry.args)
+      call.args.emplace_back(std::in_place_type<int>, int(arg.min));
     return call;
   }
 
@@ -61,7 +63,7 @@ TEST_F(CallTable, CallsOfTheWrongShapeOrForAnotherDeviceAreRefused) {
     EXPECT_FALSE(table_.Accepts(elsewhere));
 
     RemoteCall longer = call;
-    longer.args.push_back(0);
+    longer.args.emplace_back(std::in_place_type<int>, 0);
     EXPECT_FALSE(table_.Accepts(longer));
     if (!call.args.empty()) {
       RemoteCall shorter = call;
