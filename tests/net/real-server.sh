@@ -9,7 +9,8 @@ CLI=$1 SOURCE=$2 WORK=$3
 SCRIPTS=$SOURCE/tests/net/scripts
 rm -rf "$WORK" && mkdir -p "$WORK"
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+# Killed outright: a server told to stop after its Redis has gone would wait for Redis forever.
+trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done' EXIT
 
 free_port() { node -e 's=require("net").createServer().listen(0,"127.0.0.1",()=>{console.log(s.address().port);s.close()})'; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
