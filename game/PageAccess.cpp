@@ -99,30 +99,35 @@ extern "C" const char* morris_access() {
   return game::answer.c_str();
 }
 
-// A tap on target `index` of the last answer, as Enter on it would make; nothing when it is no
-// longer within reach.
-extern "C" void morris_access_tap(int index) {
-  if (!game::offered || index < 0) return;
-  if (game::answeredCover) {
-    if (std::size_t(index) < game::answeredChoices.size()) {
-      game::services->Tap(game::answeredChoices[std::size_t(index)], game::Screen());
-    }
-  } else if (std::size_t(index) < game::answered.size()) {
-    game::offered->ActivateTarget(game::answered[std::size_t(index)]);
+namespace game {
+namespace {
+// Target `index` of the last answer, handed to `onChoice` (a covering view's choice) or to
+// `onTarget` (the game's); nothing when it is no longer within reach.
+template <typename OnChoice, typename OnTarget>
+void WithAnswered(int index, OnChoice onChoice, OnTarget onTarget) {
+  if (!offered || index < 0) return;
+  auto at = std::size_t(index);
+  if (answeredCover) {
+    if (at < answeredChoices.size()) onChoice(answeredChoices[at]);
+  } else if (at < answered.size()) {
+    onTarget(answered[at]);
   }
-  game::WakeLoop();
+  WakeLoop();
+}
+}  // namespace
+}  // namespace game
+
+// A tap on target `index` of the last answer, as Enter on it would make.
+extern "C" void morris_access_tap(int index) {
+  game::WithAnswered(
+      index, [](const std::string& choice) { game::services->Tap(choice, game::Screen()); },
+      [](const platform::Node* target) { game::offered->ActivateTarget(target); });
 }
 
 // The screen reader's focus went to target `index` of the last answer: the game's focus ring
-// follows it there; nothing when it is no longer within reach.
+// follows it there.
 extern "C" void morris_access_focus(int index) {
-  if (!game::offered || index < 0) return;
-  if (game::answeredCover) {
-    if (std::size_t(index) < game::answeredChoices.size()) {
-      game::services->Focus(game::answeredChoices[std::size_t(index)], game::Screen());
-    }
-  } else if (std::size_t(index) < game::answered.size()) {
-    game::offered->FocusOn(game::answered[std::size_t(index)]);
-  }
-  game::WakeLoop();
+  game::WithAnswered(
+      index, [](const std::string& choice) { game::services->Focus(choice, game::Screen()); },
+      [](const platform::Node* target) { game::offered->FocusOn(target); });
 }
