@@ -22,28 +22,46 @@ AdHandle HeadlessAds::CreateBanner(const std::string& unitId, BannerSize size,
 }
 
 void HeadlessAds::LoadBanner(AdHandle banner) {
-  auto it = banners.find(banner);
-  if (it != banners.end()) it->second.loaded = !failLoads;
+  if (Holds(banners, "LoadBanner", banner)) banners[banner].loaded = !failLoads;
 }
 
-void HeadlessAds::Set(AdHandle banner, bool shown) {
-  auto it = banners.find(banner);
-  if (it != banners.end()) it->second.shown = shown;
+void HeadlessAds::Set(const char* call, AdHandle banner, bool shown) {
+  if (Holds(banners, call, banner)) banners[banner].shown = shown;
+}
+
+void HeadlessAds::DestroyBanner(AdHandle banner) {
+  if (Holds(banners, "DestroyBanner", banner)) banners.erase(banner);
 }
 
 void HeadlessAds::LoadInterstitial(const std::string& unitId) {
   ++interstitialLoads;
+  if (holdLoads) {
+    heldLoads_.push_back(unitId);
+  } else {
+    Answer(unitId);
+  }
+}
+
+void HeadlessAds::AnswerLoad() {
+  if (heldLoads_.empty()) return;
+  std::string unitId = heldLoads_.front();
+  heldLoads_.pop_front();
+  Answer(unitId);
+}
+
+void HeadlessAds::Answer(const std::string& unitId) {
   if (failLoads) {
     events_.push_back(Event(AdEvent::Kind::kInterstitialFailedToLoad, 0, "no fill"));
     return;
   }
   AdHandle handle = next_++;
+  interstitials_.insert(handle);
   ready_[handle] = unitId;
   events_.push_back(Event(AdEvent::Kind::kInterstitialLoaded, handle));
 }
 
 void HeadlessAds::ShowInterstitial(AdHandle ad) {
-  if (failShows || !ready_.count(ad)) {
+  if (!Holds(interstitials_, "ShowInterstitial", ad) || failShows || !ready_.count(ad)) {
     events_.push_back(Event(AdEvent::Kind::kFailedToShow, ad, "cannot show"));
     return;
   }
@@ -51,6 +69,8 @@ void HeadlessAds::ShowInterstitial(AdHandle ad) {
 }
 
 void HeadlessAds::DestroyInterstitial(AdHandle ad) {
+  if (!Holds(interstitials_, "DestroyInterstitial", ad)) return;
+  interstitials_.erase(ad);
   ready_.erase(ad);
   if (showing_ == ad) showing_ = 0;
 }
@@ -83,6 +103,7 @@ bool HeadlessAds::BannerShown(BannerPosition position) const {
 
 std::string HeadlessAds::InterstitialState() const {
   if (showing_) return "showing";
+  if (!heldLoads_.empty()) return "loading";
   for (const AdEvent& e : events_) {
     if (e.kind == AdEvent::Kind::kInterstitialLoaded) return "loading";
   }

@@ -1,10 +1,13 @@
 #pragma once
-// Advertising and consent on the headless backend: every request is answered at the next frame,
-// loads succeed unless a test says they fail, and what the player would see is kept for tests
-// and tools to read.
+// Advertising and consent on the headless backend: every request is answered at the next frame
+// (or when a test lets a held one answer), loads succeed unless a test says they fail, and what
+// the player would see is kept for tests and tools to read, with every call that named an
+// advertisement the service does not hold.
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Advertising.h"
 #include "platform/Consent.h"
@@ -20,9 +23,9 @@ class HeadlessAds : public AdService {
   AdHandle CreateBanner(const std::string& unitId, BannerSize size,
                         BannerPosition position) override;
   void LoadBanner(AdHandle banner) override;
-  void ShowBanner(AdHandle banner) override { Set(banner, true); }
-  void HideBanner(AdHandle banner) override { Set(banner, false); }
-  void DestroyBanner(AdHandle banner) override { banners.erase(banner); }
+  void ShowBanner(AdHandle banner) override { Set("ShowBanner", banner, true); }
+  void HideBanner(AdHandle banner) override { Set("HideBanner", banner, false); }
+  void DestroyBanner(AdHandle banner) override;
   bool BannerLoaded(AdHandle banner) const override;
   void LoadInterstitial(const std::string& unitId) override;
   bool CanShowInterstitial(AdHandle ad) const override { return ready_.count(ad) > 0; }
@@ -31,6 +34,8 @@ class HeadlessAds : public AdService {
   std::optional<AdEvent> Receive() override;
   // Some answer waits for the next frame.
   bool Pending() const { return !events_.empty(); }
+  // The oldest held full-screen load answers at the next frame.
+  void AnswerLoad();
 
   // The player closes the full-screen advertisement on the screen.
   void CloseInterstitial();
@@ -43,14 +48,29 @@ class HeadlessAds : public AdService {
   bool failShows = false;
   bool initialized = false;
   bool eventsOnMainLoop = false;
+  // Full-screen loads answer only through AnswerLoad.
+  bool holdLoads = false;
   int interstitialLoads = 0;
   std::map<AdHandle, Banner> banners;
+  // Calls naming a banner or full-screen advertisement that was never made or is destroyed
+  // already (a real service may crash on them), as "ShowBanner 3".
+  std::vector<std::string> strayCalls;
 
  private:
-  void Set(AdHandle banner, bool shown);
+  void Set(const char* call, AdHandle banner, bool shown);
+  void Answer(const std::string& unitId);
+  // False, and the call kept as stray, when `held` does not hold `ad`.
+  template <typename Held>
+  bool Holds(const Held& held, const char* call, AdHandle ad) {
+    if (held.count(ad)) return true;
+    strayCalls.push_back(std::string(call) + " " + std::to_string(ad));
+    return false;
+  }
 
   AdHandle next_ = 1;
+  std::set<AdHandle> interstitials_;  // loaded and not destroyed, shown or not
   std::map<AdHandle, std::string> ready_;
+  std::deque<std::string> heldLoads_;  // the units of loads not answered yet
   AdHandle showing_ = 0;
   std::deque<AdEvent> events_;
 };

@@ -11,6 +11,9 @@ using platform::BannerPosition;
 
 class Ads : public ::testing::Test {
  protected:
+  // Whatever a test does, the controller names only advertisements the service holds: never one
+  // it destroyed, never a full-screen one it has not been given yet.
+  void TearDown() override { EXPECT_EQ(d.device.ads.strayCalls, std::vector<std::string>{}); }
   bool Bottom() { return d.device.ads.BannerShown(BannerPosition::kBottom); }
   bool Centre() { return d.device.ads.BannerShown(BannerPosition::kCenter); }
   std::string Interstitial() { return d.device.ads.InterstitialState(); }
@@ -223,6 +226,36 @@ INSTANTIATE_TEST_SUITE_P(Interstitial, AdsExit,
                                            ExitCase{"NeverLoaded", true, false, "none"},
                                            ExitCase{"FailsToShow", false, true, "ready"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The full-screen load still under way when games are left is the next advertisement: the
+// exits go straight to the title and ask for no second one. Its answer, a success or a failure,
+// decides what the exit after it meets.
+class AdsHeldLoad : public Ads, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AdsHeldLoad, ALoadUnderWay_IsTheNextAdvertisement) {
+  const bool failLoads = GetParam();
+  auto& ads = d.device.ads;
+  ads.holdLoads = true;
+  ads.failLoads = failLoads;
+  d.OpenTitle();
+  for (int exit = 0; exit < 2; ++exit) {
+    LeaveAGame(0);
+    d.device.Frame();
+    EXPECT_EQ(d.screen(), "AppNameScene") << exit;
+    EXPECT_EQ(ads.interstitialLoads, 1) << exit;
+    EXPECT_EQ(Interstitial(), "loading") << exit;
+  }
+  ads.AnswerLoad();
+  d.device.Frame();
+  EXPECT_EQ(Interstitial(), failLoads ? "none" : "ready");
+  LeaveAGame(0);
+  d.device.Frame();
+  EXPECT_EQ(Interstitial(), failLoads ? "loading" : "showing");
+  EXPECT_EQ(ads.interstitialLoads, failLoads ? 2 : 1) << "only a failed load is tried again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answer, AdsHeldLoad, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Fails" : "Loads"; });
 
 TEST_F(Ads, ThreeExitsInFour_GoStraightToTheTitleAndKeepTheReadyOne) {
   d.OpenTitle();

@@ -145,6 +145,37 @@ TEST_F(HostilePeer, SecondActionInOneTurn_IsRefusedOnBoth) {
   EXPECT_TRUE(Play("B").game.meTurn);
 }
 
+// The guest's screen open before the host's set-up has reached it (its own reload stands in for
+// a set-up still on its way): a turn before the colour is refused, so the turn sent after the
+// colour still counts.
+TEST_F(HostilePeer, TurnBeforeTheColour_IsRefusedAndTheLaterTurnTaken) {
+  D("B").app().LoadScreen("PlayScene");
+  Frame();
+  Frame();
+  ASSERT_EQ(Play("B").game.meBlockColor, 0);
+  struct Step {
+    const char* method;
+    CallArgs args;
+    std::size_t dropped;
+    int meColor;
+    bool meTurn;
+  };
+  const Step steps[] = {
+      {"MakeMeTurn", {}, 1, 0, false},
+      {"SetBlockColor", {2}, 1, 2, false},
+      {"MakeOpponentTurn", {}, 1, 2, false},
+      {"MakeMeTurn", {}, 2, 2, false},
+  };
+  std::size_t dropped = Dropped("B");
+  for (const Step& step : steps) {
+    Send("A", kOther, step.method, step.args);
+    EXPECT_EQ(Dropped("B") - dropped, step.dropped) << step.method;
+    EXPECT_EQ(Play("B").game.meBlockColor, step.meColor) << step.method;
+    EXPECT_EQ(Play("B").game.meTurn, step.meTurn) << step.method;
+  }
+  EXPECT_EQ(Text("B", "InstructionText"), "Wait for opponent");
+}
+
 TEST_F(HostilePeer, OwnCopyOfACallForTheOther_IsRefusedBySenderTakenByTheOther) {
   server().EchoCallsForTheOther(true);
   Send("A", kOther, "SetOpponentWinCount", {6});

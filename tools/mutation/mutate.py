@@ -49,6 +49,8 @@ TARGETS = [
            "BoardTables.*"),
     Target("platform/RemoteCallTable.cpp", "morris_tests", "CallTable*:" + ONLINE),
     Target("Assets/Scripts/Play/PlayOnline.cpp", "morris_tests", ONLINE),
+    Target("Assets/Scripts/Online/CallActions.cpp", "morris_tests", "GameRebuild.*:" + ONLINE,
+           "GameRebuild.*:HostilePeer.*"),
     Target("Assets/Scripts/Play/PlayCountdown.cpp", "morris_tests", ONLINE),
     Target("Assets/Scripts/Computer/AiPlacing.cpp", "morris_tests", COMPUTER, "AiPlacing.*"),
     Target("Assets/Scripts/Computer/AiRemoving.cpp", "morris_tests", COMPUTER, "AiRemoving.*"),
