@@ -30,13 +30,23 @@ TEST_F(Countdown, Placing_RunsSixtySecondsThenPlacesForThePlayerOnBothBoards) {
   EXPECT_FLOAT_EQ(MaskHeight("A"), 0);
   EXPECT_FLOAT_EQ(Node("A", "RemainedSecondMaskImage").rect->sizeDelta.x, 300);
   EXPECT_EQ(Board("A"), std::string(24, '.'));
+  // The waiting device stops at nothing left while the automatic move is on its way to it.
+  server().SetDelay(group().ClientOf("B"), 3);
   D("A").random.Force({5});
-  Wait(1.1);
   std::string expected(24, '.');
   expected[5] = '1';
+  for (double step : {0.0, 1.1, 1.4}) {  // at 60 s, then past the ticks at 61 and 62 s
+    Wait(step);
+    EXPECT_EQ(Text("B", "RemainedSecondText"), "0") << step;
+    EXPECT_FLOAT_EQ(MaskHeight("B"), 0) << step;
+    EXPECT_FLOAT_EQ(Node("B", "Canvas2/OpponentBlockImage/CountdownBar").rect->sizeDelta.x, 0)
+        << step;
+    EXPECT_EQ(Board("B"), std::string(24, '.')) << step;
+  }
   EXPECT_EQ(Board("A"), expected);
-  EXPECT_EQ(Board("B"), expected);
   EXPECT_FALSE(Play("A").game.meTurn);
+  Wait(2);
+  EXPECT_EQ(Board("B"), expected);
   EXPECT_EQ(Text("B", "RemainedSecondText"), "60");
 }
 
