@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The game's own client against the real room server: whole games in both lobbies, quiet
-# players in both lobbies and mid-game, links that drop and come back (or not) in a game, a game
+# players in both lobbies and mid-game, the table of links that drop and come back (or not) in
+# a game (tests/online/link-scenarios.txt, also run on the in-memory service), a game
 # through a fault proxy with delay, jitter and a cut, taken and missing names, the official JavaScript client in one room with ours, a server restart while a
 # device waits in the lobby, a device killed mid-game, and two server processes sharing Redis.
-#   real-server.sh CLI SOURCE WORK
+#   real-server.sh CLI SOURCE WORK TESTS (TESTS: the test binary, whose table of dropped links
+#   runs here against a real server too)
 set -euo pipefail
-CLI=$1 SOURCE=$2 WORK=$3
+CLI=$1 SOURCE=$2 WORK=$3 TESTS=$4
 SCRIPTS=$SOURCE/tests/net/scripts
 rm -rf "$WORK" && mkdir -p "$WORK"
 pids=()
@@ -38,6 +40,20 @@ online() { # online OUTPUT ARGS...: morris-cli online with the rest of the argum
 port=$(free_port)
 url=ws://127.0.0.1:$port
 start_server main "$port"
+
+echo "the table of dropped links, in the background while the rest runs"
+# Its server keeps a seat for 4 s, as the table's in-memory runs do. The scenarios wait on the
+# network most of the time: a few at once, each a real-time game of its own.
+blip_port=$(free_port)
+start_server blips "$blip_port" --ping-interval 500 --reconnect-window 4
+shards=8
+table=()
+for shard in $(seq 0 $((shards - 1))); do
+  MORRIS_ROOM_SERVER="ws://127.0.0.1:$blip_port" GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+    "$TESTS" --gtest_filter='Table/LinkScenarios.*' >"$WORK/table-$shard.log" 2>&1 &
+  table+=($!)
+  pids+=($!)
+done
 
 echo "whole games in the friend room and the random lobby"
 online friend --server "$url" --draws A=1 "$SOURCE/tools/demo/online-friend.script"
@@ -87,33 +103,6 @@ online idlerandom --server "ws://127.0.0.1:$quiet_port" --dead-link 3 --draws A=
 expect "$WORK/idlerandom.json" '"OnlineAnyoneWinCount":1'
 expect "$WORK/idlerandom.json" '"OnlineAnyoneLoseCount":1'
 kill "$quiet_pid"
-
-echo "dropped links: back in time in each phase, and a drop longer than the window"
-blip_port=$(free_port)
-start_server blips "$blip_port" --ping-interval 500 --reconnect-window 4
-# B's link drops while placing, A's during its pending removal, B's while moving. The usual
-# dead-link time here: a scene loading on a loaded machine must not pass for a silent link.
-# A dropped device's board takes no touch until it is back: it first sees its drop.
-seen() { printf 'blip %s 2\n%s until text ToastText Reconnecting...' "$1" "$1"; }
-with_lines "$SOURCE/tools/demo/online-friend.script" "$WORK/blip-1.script" "$(seen B)" "B tap 21"
-with_lines "$WORK/blip-1.script" "$WORK/blip-2.script" "$(seen A)" "A tap 2"
-with_lines "$WORK/blip-2.script" "$WORK/blips.script" "$(seen B)" "A tap 18"
-online blips --server "ws://127.0.0.1:$blip_port" --draws A=1 "$WORK/blips.script"
-expect "$WORK/blips.json" '"result":"You Win!"'
-expect "$WORK/blips.json" '"result":"You Lose!"'
-expect "$WORK/blips.json" '"droppedCalls":0'
-mirrored blips
-grep -c "room back id=b2Fr" "$WORK/blips.log" | grep -qx 3 || fail "not every link came back: $(grep 'room ' "$WORK/blips.log")"
-# Another name: the last game's room waits out its players' windows after their exit.
-head -n 20 "$SOURCE/tools/demo/online-friend.script" | sed 's/ type oak$/ type ash/' >"$WORK/window.script"
-cat >>"$WORK/window.script" <<'SCRIPT'
-blip B 8
-A until text InstructionText Opponent get out
-B until text InstructionText Check <br>your network connection
-SCRIPT
-online window --server "ws://127.0.0.1:$blip_port" --draws A=1 "$WORK/window.script"
-expect "$WORK/window.json" '"OnlineFriendWinCount":1'
-kill "$blips_pid"
 
 echo "through a fault proxy: a whole game at 200 ms and more each way, both links cut at once"
 faults_port=$(free_port)
@@ -190,4 +179,10 @@ online splitB --server "ws://127.0.0.1:$port2" "$SCRIPTS/split-B.script"
 wait "$first_device" || fail "device A: $(cat "$WORK/splitA.err")"
 expect "$WORK/splitA.json" '"result":"You Win!"'
 expect "$WORK/splitB.json" '"result":"You Lose!"'
+
+echo "the table of dropped links"
+for shard in "${!table[@]}"; do
+  wait "${table[$shard]}" || fail "a scenario on the real server: $(cat "$WORK/table-$shard.log")"
+done
+expect "$WORK/blips.log" "room back id="
 echo "all passed"

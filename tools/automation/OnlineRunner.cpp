@@ -26,6 +26,17 @@ void Blip(const Command& c, DeviceGroup& group) {
   }
 }
 
+// A later run of a killed device starts on its loading screen, as the app does.
+void Restart(const Command& c, DeviceGroup& group) {
+  const std::string& name = c.words[0];
+  group.Restart(name, std::uint64_t(name[0] - 'A' + 1)).app().LoadScreen("InitLoadScene");
+}
+
+void Delay(const Command& c, DeviceGroup& group) {
+  if (c.words.empty()) return group.server().SetDelay(c.numbers[0]);
+  group.server().SetDelay(group.ClientOf(c.words[0]), c.numbers[0]);
+}
+
 void RunServiceLine(const Command& c, DeviceGroup& group) {
   if (!group.InMemory() && (c.verb == "delay" || c.verb == "refuse")) {
     throw ScriptError(AtLine(c, c.verb + " needs the in-memory server, not a real one"));
@@ -33,7 +44,11 @@ void RunServiceLine(const Command& c, DeviceGroup& group) {
   if (c.verb == "wait") {
     group.Wait(c.numbers[0]);
   } else if (c.verb == "delay") {
-    group.server().SetDelay(c.numbers[0]);
+    Delay(c, group);
+  } else if (c.verb == "kill") {
+    group.Kill(c.words[0]);
+  } else if (c.verb == "restart") {
+    Restart(c, group);
   } else if (c.verb == "refuse") {
     group.server().RefuseConnections(true);
   } else if (c.verb == "drop") {
@@ -68,16 +83,15 @@ json Server(DeviceGroup& group) {
 
 }  // namespace
 
+void RunOnlineStep(const OnlineStep& step, DeviceGroup& group) {
+  if (step.device.empty()) return RunServiceLine(step.command, group);
+  platform::App& app = group[step.device].app();
+  ScriptRunner runner({step.command});
+  while (runner.BeforeFrame(app)) group.Frame();
+}
+
 void RunOnlineScript(const std::vector<OnlineStep>& steps, DeviceGroup& group) {
-  for (const OnlineStep& step : steps) {
-    if (step.device.empty()) {
-      RunServiceLine(step.command, group);
-      continue;
-    }
-    platform::App& app = group[step.device].app();
-    ScriptRunner runner({step.command});
-    while (runner.BeforeFrame(app)) group.Frame();
-  }
+  for (const OnlineStep& step : steps) RunOnlineStep(step, group);
 }
 
 json DescribeOnline(DeviceGroup& group) {

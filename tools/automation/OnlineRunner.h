@@ -9,6 +9,7 @@
 
 namespace automation {
 
+void RunOnlineStep(const OnlineStep& step, platform::headless::DeviceGroup& group);
 void RunOnlineScript(const std::vector<OnlineStep>& steps, platform::headless::DeviceGroup& group);
 
 // One entry per device (the play fields and its countdown) and "server": the rooms with their

@@ -36,11 +36,18 @@ Command ServiceCommand(const std::vector<std::string>& words, int line) {
   c.line = line;
   c.verb = words[0];
   c.words.assign(words.begin() + 1, words.end());
-  if (c.verb == "wait" || c.verb == "delay") {
-    c.numbers.push_back(Seconds(words, line, c.verb + " SECONDS"));
-  } else if (c.verb == "drop") {
+  if (c.verb == "wait") {
+    c.numbers.push_back(Seconds(words, line, "wait SECONDS"));
+  } else if (c.verb == "delay") {
+    // "delay SECONDS" for everything, "delay DEVICE SECONDS" for what is sent to one device.
+    bool one = words.size() == 3 && IsDeviceName(words[1]);
+    if (one) c.words = {words[1]};
+    if (!one) c.words.clear();
+    c.numbers.push_back(Seconds(one ? std::vector<std::string>{words[0], words[2]} : words, line,
+                                "delay [DEVICE] SECONDS"));
+  } else if (c.verb == "drop" || c.verb == "kill" || c.verb == "restart") {
     if (words.size() != 2 || !IsDeviceName(words[1])) {
-      throw ScriptError(Fault(line, "expected \"drop DEVICE\""));
+      throw ScriptError(Fault(line, "expected \"" + c.verb + " DEVICE\""));
     }
   } else if (c.verb == "blip") {
     if (words.size() != 3 || !IsDeviceName(words[1])) {
@@ -53,6 +60,11 @@ Command ServiceCommand(const std::vector<std::string>& words, int line) {
     throw ScriptError(Fault(line, "\"" + c.verb + "\" is neither a device nor a service command"));
   }
   return c;
+}
+
+bool NamesADevice(const Command& c) {
+  return !c.words.empty() && (c.verb == "drop" || c.verb == "blip" || c.verb == "kill" ||
+                              c.verb == "restart" || c.verb == "delay");
 }
 
 }  // namespace
@@ -86,10 +98,9 @@ std::vector<OnlineStep> ParseOnlineScript(std::istream& in) {
 std::vector<std::string> DevicesOf(const std::vector<OnlineStep>& steps) {
   std::vector<std::string> devices;
   for (const OnlineStep& step : steps) {
-    std::string named = !step.device.empty() ? step.device
-                        : step.command.verb == "drop" || step.command.verb == "blip"
-                            ? step.command.words[0]
-                            : "";
+    std::string named = !step.device.empty()         ? step.device
+                        : NamesADevice(step.command) ? step.command.words[0]
+                                                     : "";
     if (!named.empty() && std::find(devices.begin(), devices.end(), named) == devices.end()) {
       devices.push_back(named);
     }

@@ -7,6 +7,9 @@
 //   drop DEVICE         the device loses its connection
 //   blip DEVICE SECONDS the device's link is cut for that long, then let back
 //   delay SECONDS       everything sent from now on arrives this much later
+//   delay DEVICE SECONDS  the same for what is sent to that device alone
+//   kill DEVICE         the device's app is killed (its seat kept for the reconnection window)
+//   restart DEVICE      a later run of a killed device, on the store it left
 //   refuse              connection attempts from now on are refused
 #include <istream>
 #include <string>

@@ -1,20 +1,17 @@
 // morris-cli online: plays a script against two or more headless devices linked by one
 // in-memory room server on one clock, or each with its own real client of a room server
 // (--server URL), and prints every device's state and the server's.
-#include <chrono>
 #include <map>
 #include <ostream>
 #include <sstream>
-#include <thread>
 
 #include "Commands.h"
 #include "GameBehaviours.h"
 #include "PrefsFile.h"
+#include "RealRooms.h"
 #include "automation/InputText.h"
 #include "automation/OnlineRunner.h"
 #include "platform/headless/DeviceGroup.h"
-#include "platform/net/BeastTransport.h"
-#include "platform/net/ColyseusRoom.h"
 #include "platform/net/OnlineSettings.h"
 
 namespace cli {
@@ -43,28 +40,6 @@ std::map<std::string, std::string> PerDevice(const CommandLine& line, const std:
     values[device] = entry.substr(eq + 1);
   }
   return values;
-}
-
-// Every device its own client of the server at `url`.
-platform::headless::DeviceGroup::RoomFactory RealClients(const std::string& url,
-                                                         double deadLinkSeconds) {
-  platform::net::BeastTransport::Options options;
-  options.deadLinkSeconds = deadLinkSeconds;
-  return [url, options](const std::string&) -> std::unique_ptr<platform::RoomService> {
-    return std::make_unique<platform::net::ColyseusRoom>(
-        std::make_unique<platform::net::BeastTransport>(options), url);
-  };
-}
-
-// Against a real server the clock must not outrun the network: one frame of 1/60 s takes at
-// least that long.
-std::function<void()> RealTimePacing() {
-  auto next =
-      std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
-  return [next] {
-    *next += std::chrono::microseconds(16667);
-    std::this_thread::sleep_until(*next);
-  };
 }
 
 }  // namespace
