@@ -55,14 +55,15 @@ export async function reconnect(httpBase, roomId, token) {
 // A joined room connection. `onMessage(type, payload)` gets every room message; `beforeSend()`
 // is told of every frame the socket sends (the join ack included), for pacing; `onJoined()` of
 // the join. `token` is the newest reconnection token; given one, the socket comes back with it.
+// `origin`, when given, is sent as a browser page's socket sends it.
 export class RoomConnection {
-  constructor(wsBase, reservation, { onMessage, onClose, beforeSend, onJoined }, token) {
+  constructor(wsBase, reservation, { onMessage, onClose, beforeSend, onJoined }, token, origin) {
     const { room, sessionId } = reservation;
     this.roomId = room.roomId;
     this.beforeSend = beforeSend;
     const back = token === undefined ? "" : `&reconnectionToken=${token}`;
     this.ws = new WebSocket(`${wsBase}/${room.processId}/${room.roomId}?sessionId=${sessionId}${back}`,
-      { perMessageDeflate: false });
+      { perMessageDeflate: false, origin });
     this.ws.on("message", (data) => {
       if (data[0] === JOIN_ROOM) {
         this.token = data.toString("utf8", 2, 2 + data[1]);

@@ -6,6 +6,7 @@ import { isEmpty } from "./calls.js";
 import { isAcceptableFrame, isLeaveFrame } from "./frames.js";
 import { ClientLimits } from "./limits.js";
 import { logRoom } from "./log.js";
+import { isPage } from "./pageSockets.js";
 import { SeatLog } from "./SeatLog.js";
 
 const KICK_CODE = 1008; // policy violation: too many dropped messages
@@ -37,8 +38,7 @@ export class MatchRoom extends Room {
       throw new Error("the room clock does not run: use every()");
     };
     Object.assign(this.clock, { setInterval: stopped, setTimeout: stopped });
-    // A browser page never sees the pings, so it counts these beats as signs of a live link.
-    this.every(options.timing.pingMs, () => this.broadcast("beat"));
+    this.every(options.timing.pingMs, () => this.beatToPages());
     this.onMessage("call", (client, payload) => this.relayCall(client, payload));
     this.onMessage("load", (client, payload) => this.relayLoad(client, payload));
     this.onMessage("close", (client, payload) => this.closeByHost(client, payload));
@@ -87,6 +87,11 @@ export class MatchRoom extends Room {
       this.away.delete(seat);
       this.vacate(seat, false);
     }
+  }
+
+  // A page never sees the pings, so it counts these beats as signs of a live link.
+  beatToPages() {
+    for (const client of this.clients) if (isPage(client)) client.send("beat");
   }
 
   vacate(seat, consented) {

@@ -11,6 +11,7 @@ import { guardServer } from "./guard.js";
 import { droppedTotal } from "./limits.js";
 import { logSocket } from "./log.js";
 import { MatchRoom } from "./MatchRoom.js";
+import { markPageSockets } from "./pageSockets.js";
 import { staggerPings } from "./pings.js";
 import { answerVanishedRoomsAsMissing } from "./vanishedRooms.js";
 import { webFiles } from "./webFiles.js";
@@ -55,6 +56,7 @@ export function createServer(settings, remoteCalls) {
   const stopPings = staggerPings(transport.wss, settings.timing.pingMs);
   transport.server.on("close", stopPings);
   logSocketErrorsBriefly(transport);
+  markPageSockets(transport.wss);
   const gameServer = new Server({
     transport,
     presence: shared ? new RedisPresence(settings.redis) : undefined,

@@ -1,18 +1,29 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { startServer, track } from "./helpers.js";
+import { matchmake, RoomConnection } from "../bench/wire.js";
+import { startServer, until } from "./helpers.js";
 
 // Pings and beats every 100 ms, so a quiet room shows several in a short wait.
 let server;
 before(async () => (server = await startServer(["--ping-interval", "100"])));
 after(() => server.stop());
 
-test("a quiet room hears a beat at every ping interval, so a page can tell a live link", async () => {
-  const host = track(await server.client().joinOrCreate("anyone"));
-  const guest = track(await server.client().joinById(host.room.roomId));
-  const [atHost, atGuest] = await Promise.all([host.waitFor("beat", 5), guest.waitFor("beat", 5)]);
-  assert.ok(atHost.every((b) => b === undefined) && atGuest.every((b) => b === undefined));
-  await Promise.all([host.room.leave(), guest.room.leave()]);
+test("a quiet room beats at every ping interval to a page's socket, which never sees the pings, and not to the app's", async () => {
+  const sockets = [["a page", "http://127.0.0.1:8080"], ["the app", undefined]];
+  const heard = sockets.map(() => []);
+  const connections = [];
+  for (const [i, [, origin]] of sockets.entries()) {
+    const reservation = await matchmake(server.http);
+    await new Promise((seated) => connections.push(new RoomConnection(`ws://127.0.0.1:${server.port}`, reservation, {
+      onMessage: (type, payload) => (type === "seat" ? seated() : heard[i].push({ type, payload })),
+    }, undefined, origin)));
+  }
+  assert.equal(connections[0].roomId, connections[1].roomId);
+  const beats = (i) => heard[i].filter((m) => m.type === "beat");
+  await until(() => beats(0).length >= 5, "5 beats at the page");
+  assert.ok(beats(0).every((b) => b.payload === undefined));
+  assert.deepEqual(beats(1), [], sockets[1][0]);
+  await Promise.all(connections.map((c) => c.leave()));
 });
 
 test("the readiness answer is a GET of /health only; anything else is not found", async () => {
