@@ -47,7 +47,11 @@ class RequestRate {
 function limitConnections(server, perAddress, silentMs) {
   const open = new Counts();
   const silent = new WeakMap(); // socket -> its timer
-  const heard = (socket) => clearTimeout(silent.get(socket));
+  // The timer goes once heard: a cleared one kept for the socket's life costs every open socket.
+  const heard = (socket) => {
+    clearTimeout(silent.get(socket));
+    silent.delete(socket);
+  };
   server.on("connection", (socket) => {
     const address = socket.remoteAddress;
     if (open.add(address, 1) > perAddress) {

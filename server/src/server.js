@@ -42,8 +42,10 @@ async function chooseProcess(roomName) {
 // A socket's fault (a frame over the size limit, a broken frame) is the client's: one line, no stack.
 function logSocketErrorsBriefly(transport) {
   transport.wss.on("connection", (socket, req) => {
+    // Only the address: the request itself would stay in memory for as long as the socket.
+    const address = req.socket.remoteAddress;
     socket.removeAllListeners("error");
-    socket.on("error", (e) => logSocket("error", req.socket.remoteAddress, { reason: JSON.stringify(e.message) }));
+    socket.on("error", (e) => logSocket("error", address, { reason: JSON.stringify(e.message) }));
   });
 }
 
