@@ -176,5 +176,5 @@ ms() { awk -v s="$1" 'BEGIN { printf "%.0f", 1000 * s }'; }
 for size in 540x1200 1080x2400; do
   start=$(wall "$game" "${data[@]}" --script "$work/first-frame.script" --size "$size")
   first=$(wall "$reference" first "$size")
-  echo "| start to first frame (and quit), $size | $(ms "$start") ms | empty window $(ms "$first") ms | $(ratio "$start" "$first") × | ≤ 1.5 × |"
+  echo "| start to first frame (and quit), $size | $(ms "$start") ms | empty window $(ms "$first") ms | $(ratio "$start" "$first") × | ≤ 1.3 × |"
 done
