@@ -116,7 +116,9 @@ export class MatchRoom extends Room {
     if (!this.seats[1 - seat] && !this.away.has(1 - seat)) client.send("left", { seat: 1 - seat });
   }
 
+  // Told by this process first, and again by Colyseus once its shared store has answered.
   onBeforeShutdown() {
+    if (this.shuttingDown) return;
     this.shuttingDown = true;
     this.broadcast("shutdown");
     this.disconnect();

@@ -1,5 +1,4 @@
-// Starts the room server: node src/main.js [--port PORT] [--redis URL] [--rate-limit N] [--drop-limit N]
-// [--address-connections N] [--matchmake-rate N] [--web DIR]
+// Starts the room server: node src/main.js [OPTIONS], the options of USAGE in settings.js.
 import { createServer } from "./server.js";
 import { parseSettings, readSettingsFile, USAGE } from "./settings.js";
 

@@ -13,6 +13,7 @@ import { logSocket } from "./log.js";
 import { MatchRoom } from "./MatchRoom.js";
 import { markPageSockets } from "./pageSockets.js";
 import { staggerPings } from "./pings.js";
+import { stopGracefully } from "./shutdown.js";
 import { answerVanishedRoomsAsMissing } from "./vanishedRooms.js";
 import { webFiles } from "./webFiles.js";
 
@@ -67,6 +68,7 @@ export function createServer(settings, remoteCalls) {
     publicAddress: shared ? `${settings.host}:${settings.port}` : undefined,
     selectProcessIdToCreateRoom: chooseProcess,
     greet: false,
+    gracefullyShutdown: false, // stopGracefully's, which is bounded
   });
   const roomOptions = {
     checkCall: callChecker(remoteCalls),
@@ -74,9 +76,14 @@ export function createServer(settings, remoteCalls) {
     limits: settings.limits,
     timing: settings.timing,
   };
-  // Random matchmaking pairs only players of the same game version.
-  gameServer.define("anyone", MatchRoom, roomOptions).filterBy(["version"]);
-  gameServer.define("friend", FriendRoom, roomOptions);
+  const rooms = new Set();
+  const types = [
+    // Random matchmaking pairs only players of the same game version.
+    gameServer.define("anyone", MatchRoom, roomOptions).filterBy(["version"]),
+    gameServer.define("friend", FriendRoom, roomOptions),
+  ];
+  for (const type of types) type.on("create", (room) => rooms.add(room)).on("dispose", (room) => rooms.delete(room));
+  stopGracefully(gameServer, rooms, settings.timing.shutdownSeconds);
   answerVanishedRoomsAsMissing();
   // Slow or silent clients are cut within seconds, where Node waits a minute for a header, by
   // timers of the guard's own: Node's request timeout would also end WebSockets, whose upgrade

@@ -5,7 +5,7 @@ const SETTINGS = new URL("../../Assets/Settings/", import.meta.url);
 
 export const USAGE =
   "usage: node src/main.js [--port PORT] [--redis URL] [--rate-limit N] [--drop-limit N] [--web DIR]\n" +
-  "                        [--ping-interval MS] [--reconnect-window SECONDS]\n" +
+  "                        [--ping-interval MS] [--reconnect-window SECONDS] [--shutdown-timeout SECONDS]\n" +
   "                        [--address-connections N] [--matchmake-rate N]";
 
 export const DEFAULT_LIMITS = Object.freeze({
@@ -20,6 +20,9 @@ export const DEFAULT_TIMING = Object.freeze({
   pingMs: 3000,
   // How long a seat waits for a device whose link dropped mid-game.
   reconnectSeconds: 20,
+  // The longest a stop may take: players told, rooms closed, the shared store left. Past it the
+  // process exits anyway (a Redis that has gone never answers).
+  shutdownSeconds: 5,
 });
 
 // What one client address may do over HTTP; docs/room-server.md says why each is what it is.
@@ -75,6 +78,9 @@ export function parseSettings(argv, online = readSettingsFile("online.json")) {
         break;
       case "--reconnect-window":
         settings.timing.reconnectSeconds = positiveInt(flag, value);
+        break;
+      case "--shutdown-timeout":
+        settings.timing.shutdownSeconds = positiveInt(flag, value);
         break;
       case "--drop-limit":
         settings.limits.maxDrops = positiveInt(flag, value);

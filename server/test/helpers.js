@@ -85,6 +85,12 @@ export async function startRedis() {
   return { url: `redis://127.0.0.1:${port}`, stop: () => stopChild(child, "SIGTERM") };
 }
 
+// The exit code of `child` once it has exited by itself; fails after the generous wait.
+export async function exitOf(child) {
+  await until(() => child.exitCode !== null || child.signalCode !== null, "the process to exit");
+  return child.exitCode;
+}
+
 export async function stopChild(child, signal) {
   if (child.exitCode !== null || child.signalCode !== null) return child.exitCode;
   child.kill(signal);

@@ -16,6 +16,8 @@ test("the game's online settings give the address; options override it", () => {
       { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: { ...DEFAULT_TIMING, pingMs: 250 }, guard: DEFAULT_GUARD }],
     [["--reconnect-window", "3"],
       { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: { ...DEFAULT_TIMING, reconnectSeconds: 3 }, guard: DEFAULT_GUARD }],
+    [["--shutdown-timeout", "2"],
+      { host: "127.0.0.1", port: 2567, redis: undefined, limits: DEFAULT_LIMITS, timing: { ...DEFAULT_TIMING, shutdownSeconds: 2 }, guard: DEFAULT_GUARD }],
     [["--address-connections", "4", "--matchmake-rate", "7"], { host: "127.0.0.1", port: 2567, redis: undefined,
       limits: DEFAULT_LIMITS, timing: DEFAULT_TIMING, guard: { ...DEFAULT_GUARD, connectionsPerAddress: 4, matchmakePerMinute: 7 } }],
   ];
@@ -33,7 +35,7 @@ test("options it does not understand are refused, saying why", () => {
     [["--port", "12ab"], positive], [["--redis", "127.0.0.1"], /redis:\/\/ URL/],
     [["--redis", "http://redis://x"], /redis:\/\/ URL/], [["--redis"], /redis:\/\/ URL/],
     [["--rate-limit", "-3"], positive], [["--drop-limit", "1.5"], positive], [["--ping-interval", "0"], positive],
-    [["--ping-interval"], positive], [["--reconnect-window", "-1"], positive], [["--matchmake-rate", "0"], positive],
+    [["--ping-interval"], positive], [["--reconnect-window", "-1"], positive], [["--shutdown-timeout", "0"], positive], [["--matchmake-rate", "0"], positive],
     [["--address-connections", "x"], positive], [["--verbose"], /unknown option --verbose/],
     [["2567"], /unknown option 2567/], [["--web"], /folder of the web build/],
     [["--web", "no-such-folder"], /folder of the web build/]];
@@ -42,7 +44,7 @@ test("options it does not understand are refused, saying why", () => {
 
 test("the usage names every option", () => {
   for (const flag of ["--port", "--redis", "--rate-limit", "--drop-limit", "--web", "--ping-interval", "--reconnect-window",
-    "--address-connections", "--matchmake-rate"]) {
+    "--shutdown-timeout", "--address-connections", "--matchmake-rate"]) {
     assert.match(USAGE, new RegExp(`\\[${flag} `), flag);
   }
 });
