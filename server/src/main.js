@@ -10,7 +10,22 @@ try {
   process.exit(2);
 }
 
+// Why listening failed, in the words a person starting the server needs.
+function listenFailure(e) {
+  const reasons = {
+    EADDRINUSE: "another process is using the port",
+    EACCES: "this user may not use the port",
+    EADDRNOTAVAIL: "the host is not an address of this machine",
+  };
+  return reasons[e.code] ?? e.message;
+}
+
 const gameServer = createServer(settings, readSettingsFile("remote-calls.json"));
-await gameServer.listen(settings.port, settings.host);
+try {
+  await gameServer.listen(settings.port, settings.host);
+} catch (e) {
+  console.error(`room server could not start on ${settings.host}:${settings.port}: ${listenFailure(e)}`);
+  process.exit(1);
+}
 console.log(`room server listening on ws://${settings.host}:${settings.port}`);
 if (settings.web) console.log(`the web build is at http://${settings.host}:${settings.port}/`);

@@ -56,6 +56,8 @@ export function createServer(settings, remoteCalls) {
   const server = http.createServer(answerRequests(settings.web));
   // The transport's own pings are off: staggerPings spreads them over the interval.
   const transport = new WebSocketTransport({ server, pingInterval: 0 });
+  // The HTTP server's own errors, passed on here: one line each; a failure to listen is main's to say.
+  transport.wss.removeAllListeners("error").on("error", (e) => server.listening && console.error(`room server error: ${e.message}`));
   const stopPings = staggerPings(transport.wss, settings.timing.pingMs);
   transport.server.on("close", stopPings);
   logSocketErrorsBriefly(transport);

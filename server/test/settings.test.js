@@ -1,6 +1,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { once } from "node:events";
+import net from "node:net";
 import { DEFAULT_GUARD, DEFAULT_LIMITS, DEFAULT_TIMING, parseSettings, USAGE } from "../src/settings.js";
 
 const online = { server: "ws://127.0.0.1:2567" };
@@ -49,9 +51,21 @@ test("the usage names every option", () => {
   }
 });
 
+const main = new URL("../src/main.js", import.meta.url).pathname;
+const run = (args) => spawnSync(process.execPath, [main, ...args], { encoding: "utf8", timeout: 30_000 });
+
 test("the server refuses to start on an option it does not understand, saying why and how to ask", () => {
-  const main = new URL("../src/main.js", import.meta.url).pathname;
-  const run = spawnSync(process.execPath, [main, "--port", "0"], { encoding: "utf8", timeout: 30_000 });
-  assert.equal(run.status, 2);
-  assert.match(run.stderr, /^--port needs a positive integer\nusage: node src\/main.js /);
+  const refused = run(["--port", "0"]);
+  assert.equal(refused.status, 2);
+  assert.match(refused.stderr, /^--port needs a positive integer\nusage: node src\/main.js /);
+});
+
+test("the server on a port in use says so in one line and exits with 1", async () => {
+  const taken = net.createServer().listen(0, "127.0.0.1");
+  await once(taken, "listening");
+  const { port } = taken.address();
+  const refused = run(["--port", String(port)]);
+  taken.close();
+  assert.equal(refused.status, 1);
+  assert.equal(refused.stderr, `room server could not start on 127.0.0.1:${port}: another process is using the port\n`);
 });
