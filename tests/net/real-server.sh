@@ -11,8 +11,18 @@ CLI=$1 SOURCE=$2 WORK=$3 TESTS=$4
 SCRIPTS=$SOURCE/tests/net/scripts
 rm -rf "$WORK" && mkdir -p "$WORK"
 pids=()
-# Killed outright: a server told to stop after its Redis has gone would wait for Redis forever.
-trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done' EXIT
+# Stopped newest first, so a server stops while its Redis is still there; one still running
+# well after its own shutdown bound is killed outright.
+stop_all() {
+  local i p
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    p=${pids[i]}
+    kill "$p" 2>/dev/null || continue
+    for _ in $(seq 100); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$p" 2>/dev/null || true
+  done
+}
+trap stop_all EXIT
 
 free_port() { node -e 's=require("net").createServer().listen(0,"127.0.0.1",()=>{console.log(s.address().port);s.close()})'; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
