@@ -37,7 +37,9 @@ const output = (server) => `${server.lines.join("\n")}\n${server.errors.join("")
 for (const { signal, redis, code, said } of cases) {
   test(`on ${signal} with Redis ${redis}, players are told, rooms close and the server exits with ${code}`, async () => {
     const store = redis === "none" ? undefined : await startRedis();
-    const server = await startServer(store ? ["--redis", store.url, "--shutdown-timeout", "1"] : []);
+    // The bound is short only where it is bound to run out.
+    const bound = redis === "gone" ? ["--shutdown-timeout", "1"] : [];
+    const server = await startServer(store ? ["--redis", store.url, ...bound] : []);
     const told = await players(server);
     if (redis === "gone") await store.stop();
 
