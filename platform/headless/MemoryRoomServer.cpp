@@ -80,7 +80,8 @@ void MemoryRoomServer::GoAway(MemoryRoomClient& client, double returnAt) {
 void MemoryRoomServer::ComeBack(MemoryRoomClient& client) {
   std::vector<RoomMessage> calls = std::move(client.away_->calls);
   client.away_.reset();
-  client.notices_.push_back(RoomEvent::Of(Kind::kReconnected));
+  // As from a real server: what waited for the device arrives before the word that it is back.
+  SendEvent(client, RoomEvent::Of(Kind::kReconnected));
   TellOthers(client, RoomEvent::Of(Kind::kOpponentBack));
   Room* room = FindRoom(client.roomId_);
   for (RoomMessage& call : calls) {

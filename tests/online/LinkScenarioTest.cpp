@@ -122,14 +122,6 @@ class LinkScenarios : public Online, public ::testing::WithParamInterface<Scenar
   std::string Notice(const std::string& device) {
     return OnPlayScreen(device) ? Text(device, "ToastText") : "";
   }
-  // Steps the clock until `holds`, for at most `seconds`.
-  bool Eventually(const std::function<bool()>& holds, double seconds = kCatchUpSeconds) {
-    for (double waited = 0; !holds(); waited += platform::headless::kFrameSeconds) {
-      if (waited > seconds) return false;
-      Frame();
-    }
-    return true;
-  }
 
   // What the devices show once a link has gone: the dropped one that it is reconnecting (a
   // killed one shows nothing), the other that its opponent is.
@@ -138,19 +130,20 @@ class LinkScenarios : public Online, public ::testing::WithParamInterface<Scenar
     for (const char* device : {"A", "B"}) {
       if (!group().Has(device)) continue;
       const bool itself = dropped == device;
-      EXPECT_TRUE(Eventually([&] {
-        const std::string notice = Notice(device);
-        return notice == "Reconnecting..." ||
-               (!itself && notice.starts_with("Opponent reconnecting "));
-      })) << device
-          << " after \"" << step.command.verb << " " << dropped << "\" shows \"" << Notice(device)
-          << "\"";
+      EXPECT_TRUE(Eventually(kCatchUpSeconds,
+                             [&] {
+                               const std::string notice = Notice(device);
+                               return notice == "Reconnecting..." ||
+                                      (!itself && notice.starts_with("Opponent reconnecting "));
+                             }))
+          << device << " after \"" << step.command.verb << " " << dropped << "\" shows \""
+          << Notice(device) << "\"";
     }
   }
   // A player to act: the other board has caught up with it.
   void CheckTheBoards(const std::string& device) {
     if (!OnPlayScreen("A") || !OnPlayScreen("B")) return;
-    EXPECT_TRUE(Eventually([&] { return Board("A") == Board("B"); }))
+    EXPECT_TRUE(Eventually(kCatchUpSeconds, [&] { return Board("A") == Board("B"); }))
         << device << " to act, the boards differ: A " << Board("A") << ", B " << Board("B");
   }
   void Check(const automation::OnlineStep& step) {

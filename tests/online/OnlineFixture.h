@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -66,6 +67,15 @@ class Online : public ::testing::Test {
   platform::headless::DeviceGroup& group() { return group_; }
   void Wait(double seconds) { group_.Wait(seconds); }
   void Frame() { group_.Frame(); }
+
+  // Steps the clock until `holds`, for at most `seconds` of it.
+  bool Eventually(double seconds, const std::function<bool()>& holds) {
+    for (double waited = 0; !holds(); waited += platform::headless::kFrameSeconds) {
+      if (waited > seconds) return false;
+      Frame();
+    }
+    return true;
+  }
 
   platform::Node& Node(const std::string& device, const std::string& path) {
     platform::Node* node = D(device).app().Find(path);

@@ -62,6 +62,30 @@ TEST_F(Online, WhileItsLinkIsDown_TheBoardRefusesThePlayersMove_AndTakesItOnceBa
   }
 }
 
+// What the other did while this device's link was down (a mill closed and a stone taken) is
+// drawn at once when the link is back, as a rebuilt game: the same board, record and turn as on
+// the other device, and none of the moves' animations or sounds.
+TEST_F(Online, BackFromADrop_WhatItMissedIsDrawnAtOnce_WithoutTheMovesAnimations) {
+  StartGame(1);
+  for (const char* action : {"tap 0", "tap 21", "tap 1", "tap 22"}) Act("A", "B", action);
+  server().Blip(group().ClientOf("B"), 2);
+  Wait(0.1);
+  Act("A", "B", "tap 2");
+  Act("A", "B", "tap 21");
+  ASSERT_EQ(Board("A"), BoardOf({0, 1, 2}, {22}));
+  D("B").audio.played.clear();
+  ASSERT_TRUE(Eventually(5, [&] { return Text("B", "ToastText").empty(); }));
+  EXPECT_EQ(Board("B"), Board("A"));
+  EXPECT_EQ(Play("B").game.sRecord, Mirrored(Play("A").game.sRecord));
+  EXPECT_TRUE(Play("B").game.meTurn);
+  EXPECT_EQ(Text("B", "InstructionText"), "Place stone");
+  EXPECT_EQ(D("B").app().tweens().PlayingCount(), 0u) << "no move is played out";
+  EXPECT_TRUE(D("B").audio.played.empty()) << "no move's sound: " << D("B").audio.played[0];
+  Act("A", "B", "tap 23");
+  EXPECT_EQ(Board("A"), BoardOf({0, 1, 2}, {22, 23}));
+  EXPECT_EQ(Board("B"), Board("A"));
+}
+
 TEST_F(Online, DropLongerThanTheWindow_TheOtherWinsAndTheDroppedShowsTheNetworkMessage) {
   StartGame(1);
   Act("A", "B", "tap 0");

@@ -6,6 +6,10 @@ namespace {
 int PointArg(const platform::CallArgs& args, std::size_t i) { return platform::ArgInt(args, i); }
 }  // namespace
 
+bool IsActionCall(const std::string& method) {
+  return method == "ClickBoard" || method == "MoveBlock" || method == "RemoveBlock";
+}
+
 Action ActionOf(const std::string& method, const platform::CallArgs& args) {
   if (method == "ClickBoard") return Action::Place(PointArg(args, 0));
   if (method == "MoveBlock") return Action::Move(PointArg(args, 0), PointArg(args, 1));

@@ -11,6 +11,9 @@
 
 namespace morris {
 
+// Whether the call is one of the board's actions: ClickBoard, MoveBlock or RemoveBlock.
+bool IsActionCall(const std::string& method);
+
 // The action a call of ClickBoard, MoveBlock or RemoveBlock stands for.
 Action ActionOf(const std::string& method, const platform::CallArgs& args);
 

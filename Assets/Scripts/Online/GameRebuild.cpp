@@ -7,6 +7,14 @@ GameRebuild::GameRebuild(Seating seating, bool host, byte keptColor)
   Restart();
 }
 
+GameRebuild::GameRebuild(const Game& underWay, int opponentWinCount)
+    : seating_(underWay.seating),
+      host_(false),
+      keptColor_(0),
+      game_(underWay),
+      opponentWinCount_(opponentWinCount),
+      continuing_(true) {}
+
 void GameRebuild::Restart() {
   game_ = Game{};
   game_.seating = seating_;
@@ -22,7 +30,7 @@ void GameRebuild::Restart() {
 
 void GameRebuild::Take(const platform::RemoteCall& call) {
   const std::string& m = call.method;
-  if (m == "ClickBoard" || m == "MoveBlock" || m == "RemoveBlock") return TakeAction(call);
+  if (IsActionCall(m)) return TakeAction(call);
   if (m == "ReloadPlayScene") return Restart();
   if (m == "SetOpponentWinCount") {
     opponentWinCount_ = platform::ArgInt(call.args, 0);
@@ -35,6 +43,7 @@ void GameRebuild::Take(const platform::RemoteCall& call) {
 
 void GameRebuild::TakeAction(const platform::RemoteCall& call) {
   if (!IsLegalCall(game_, call)) return;
+  ++actionsTaken_;
   AppliedAction applied = Apply(game_, ActionOf(call.method, call.args));
   game_ = applied.game;
   for (const GameEvent& event : applied.events) {

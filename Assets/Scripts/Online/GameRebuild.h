@@ -2,7 +2,8 @@
 // A game rebuilt as a value from everything the room sent this seat, in order, without the
 // screen: the host's set-up, then each action through Apply, checked as the play screen checks
 // it. A rematch starts it again, so what is left is the game under way. The screen then draws
-// the result once.
+// the result once. A game under way whose link dropped is continued the same way with the
+// actions the link missed.
 #include <optional>
 
 #include "Online/CallActions.h"
@@ -15,10 +16,20 @@ class GameRebuild {
  public:
   // `keptColor` is this device's colour as it kept it: the host's own choice, in no log.
   GameRebuild(Seating seating, bool host, byte keptColor);
+  // Continues `underWay`, the game the screen shows, with what a dropped link kept from it:
+  // the board's actions alone, since the screen goes on taking everything else.
+  GameRebuild(const Game& underWay, int opponentWinCount);
 
+  // Whether the call is for the rebuild rather than the screen.
+  bool Wants(const platform::RemoteCall& call) const {
+    return !continuing_ || IsActionCall(call.method);
+  }
   void Take(const platform::RemoteCall& call);
 
   const Game& game() const { return game_; }
+  bool continuing() const { return continuing_; }
+  // The legal actions taken so far.
+  int actionsTaken() const { return actionsTaken_; }
   int opponentWinCount() const { return opponentWinCount_; }
   // Once the game has ended: whether this device's player won.
   std::optional<bool> won() const { return won_; }
@@ -34,6 +45,8 @@ class GameRebuild {
   SetUpCalls setUp_;
   int opponentWinCount_ = 0;
   std::optional<bool> won_;
+  bool continuing_ = false;
+  int actionsTaken_ = 0;
 };
 
 }  // namespace morris

@@ -1,7 +1,8 @@
 // What the play screen shows while a dropped link is being brought back, over the board: this
 // device's own drop, or the other's with the seconds it has left. The dropped device's board
-// takes no move meanwhile (SideActingHere); the turn clocks keep running, and what the other
-// device does, or this one's clock forces, arrives once the link is back.
+// takes no move meanwhile (SideActingHere); the turn clocks keep running. What the other device
+// did meanwhile comes back with the link and is drawn at once, as a rebuilt game; what this
+// one's clock forces is sent once the link is back.
 #include "Play/PlaySceneManager.h"
 #include "platform/App.h"
 
@@ -17,6 +18,11 @@ bool PlaySceneManager::OnLinkEvent(const platform::RoomEvent& event) {
   switch (event.kind) {
     case Kind::kReconnecting:
       linkDown_ = true;
+      // What the link missed of a game under way is folded into it as a value, and drawn once
+      // the link is back (before the first action the set-up may still be on its way).
+      if (!rebuild_ && !game.gameEnded && !game.sRecord.empty()) {
+        rebuild_.emplace(game, opponentWinCount);
+      }
       ShowLinkNotice("Reconnecting...");
       return true;
     case Kind::kOpponentAway:

@@ -66,7 +66,8 @@ void PlaySceneManager::RegisterRemoteCalls() {
 }
 
 bool PlaySceneManager::ReceiveCall(const RemoteCall& call) {
-  if (rebuild_) {
+  if (rebuild_ && rebuild_->Wants(call)) {
+    if (call.fromThisDevice) actionSent_ = false;
     rebuild_->Take(call);
     return true;
   }
@@ -120,7 +121,7 @@ void PlaySceneManager::OnRoomEvent(const platform::RoomEvent& event) {
 void PlaySceneManager::ShowConnectionLost() {
   // Nothing more can reach the other device: the game stops here, nobody's counter moves, and
   // the way out is the confirmation panel. A kept game that could not be taken back says so.
-  const bool resuming = rebuild_.has_value();
+  const bool resuming = Resuming();
   rebuild_.reset();
   game.Stop();
   playPanelImg->touchTarget = true;

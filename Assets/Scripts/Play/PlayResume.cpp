@@ -1,7 +1,8 @@
 // An online game taken back by a later run of the app, after the system ended the one that
 // played it: the screen opens empty with "Reconnecting...", the game is rebuilt as a value from
 // everything the room sent this seat, and only then drawn, once, with its turn. The game under
-// way is kept in the store for such a run, and forgotten once it is over.
+// way is kept in the store for such a run, and forgotten once it is over. A link that dropped
+// and came back is caught up the same way: what it missed is drawn at once.
 #include "Gui/InformationManager.h"
 #include "Play/PlaySceneManager.h"
 #include "Play/SideDisplay.h"
@@ -15,15 +16,26 @@ void PlaySceneManager::StartResumed(const KeptGame& kept) {
   ShowLinkNotice("Reconnecting...");
 }
 
+bool PlaySceneManager::Resuming() const { return rebuild_ && !rebuild_->continuing(); }
+
 void PlaySceneManager::FinishRebuild() {
   GameRebuild rebuilt = std::move(*rebuild_);
   rebuild_.reset();
+  if (rebuilt.continuing()) return CatchUp(rebuilt);
   if (rebuilt.game().meBlockColor == 0) return ShowConnectionLost();
   DrawRebuilt(rebuilt);
 }
 
-// The whole game at once, as a staged position is drawn; the turn's countdown starts afresh,
-// since the time already used went with the ended run.
+// Back from a dropped link: what it missed is drawn at once, without the moves' animations;
+// with nothing missed the game goes on as it was, its clock too.
+void PlaySceneManager::CatchUp(const GameRebuild& rebuilt) {
+  if (rebuilt.actionsTaken() == 0) return;
+  PutBackPressedStones();
+  DrawRebuilt(rebuilt);
+}
+
+// The whole game at once, as a staged position is drawn; the turn's countdown starts afresh, as
+// it does when a move hands the turn over (after a kill the time used went with the ended run).
 void PlaySceneManager::DrawRebuilt(const GameRebuild& rebuilt) {
   const Game& staged = rebuilt.game();
   opponentWinCount = rebuilt.opponentWinCount();
@@ -44,7 +56,7 @@ void PlaySceneManager::DrawRebuilt(const GameRebuild& rebuilt) {
 }
 
 void PlaySceneManager::KeepOrForgetGame() {
-  if (!IsOnline() || rebuild_) return;
+  if (!IsOnline() || Resuming()) return;
   std::string seat = app().room().KeptSeat();
   if (game.gameEnded || seat.empty()) return keeper_.Forget(app().prefs());
   keeper_.Keep(app().prefs(), {Mode(), game.meBlockColor, std::move(seat)});
