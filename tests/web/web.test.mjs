@@ -1,8 +1,8 @@
 // The web build end to end in a real browser on loopback: a game against the computer played by
 // touches to its result with sound from the first touch, what a reload keeps, the back gesture and Escape, storage the browser
 // refuses, and a browser player meeting a native device in the friend lobby: to the result, quiet for
-// three dead-link times, and with its link cut mid-game through a fault proxy and then its page
-// closed and opened again.
+// three dead-link times, cut for longer than the reconnection window, and with its link cut
+// mid-game through a fault proxy and then its page closed and opened again.
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -47,6 +47,17 @@ function scriptWith(file, after, out) {
   });
   writeFileSync(out, lines.join("\n"));
   return out;
+}
+
+// The fault proxy in front of `server`: its process, and the port it listens on once it does.
+function faultProxy(server) {
+  const child = spawnChild("node", [path.join(SOURCE, "tests/net/fault-proxy.mjs"), "--target", String(server.port)],
+    { stdio: ["pipe", "pipe", "inherit"] });
+  const port = new Promise((resolve) => child.stdout.on("data", (c) => {
+    const m = /listening on (\d+)/.exec(String(c));
+    if (m) resolve(Number(m[1]));
+  }));
+  return { child, port };
 }
 
 // morris-cli online against the real server (`at`, the suite's own unless told); resolves with
@@ -159,9 +170,11 @@ describe("the game in a phone's browser", () => {
     await player.page.context().close();
   });
 
-  test("a quiet browser player keeps its link for three dead-link times, waiting and mid-game", async () => {
-    // Pings and beats every half second and a dead link after 2 s: 7 s of silence is three and a half.
-    const quiet = await startServer(WEB_ROOT, ["--ping-interval", "500"]);
+  test("a quiet browser player keeps its link for three dead-link times, waiting and mid-game; cut for longer than the window, the other wins", async () => {
+    // Pings and beats every half second and a dead link after 2 s: 7 s of silence is three and a
+    // half. A seat is kept for 3 s.
+    const quiet = await startServer(WEB_ROOT, ["--ping-interval", "500", "--reconnect-window", "3"]);
+    let proxy;
     try {
       const shots = folder("quiet");
       const player = await phone();
@@ -177,8 +190,30 @@ describe("the game in a phone's browser", () => {
       assert.equal(hostSaw.prefs.OnlineFriendWinCount, 1);
       assert.equal(guestSaw.stored[0].replace(/\b[mo]-/g, (side) => (side === "m-" ? "o-" : "m-")), hostSaw.stored[0]);
       assert.doesNotMatch(quiet.log(), /consented=false/, "no link dropped before the end");
+
+      // A new game through a fault proxy, whose page link is cut for longer than the window: the
+      // native guest wins ("Opponent get out"), the page ends with the network message.
+      proxy = faultProxy(quiet);
+      // Another origin to the browser: its own store, and the consent form again.
+      await player.open(`http://127.0.0.1:${await proxy.port}/?seed=2&ads=fail&deadlink=2`);
+      await answerConsent(player);
+      // The first lines of the two devices' scripts, in another room: the host's first stone, the
+      // guest's first stone; then the guest waits for the host to be given up.
+      const opening = (file, count) => scriptLines(path.join(SMOKE, file))
+        .filter((l) => !l.startsWith("screenshot")).slice(0, count).map((l) => l.replace("type oak", "type elm"));
+      const winnerLines = path.join(shots, "winner-lines.script");
+      writeFileSync(winnerLines, [...opening("online-guest.script", 12), "until text InstructionText Opponent get out"].join("\n"));
+      const winner = headlessDevice(headlessScript(winnerLines, path.join(shots, "winner.script")), 4, quiet, ["--dead-link", "2"]);
+      await playLines(player, opening("online-host.script", 11), shots);
+      await player.until("the guest's first stone", (s) => s.record?.split(",").length === 2 && s.meTurn);
+      proxy.child.stdin.write("cut 15\n");
+      await player.untilText("InstructionText", "Check <br>your network connection");
+      const winnerSaw = JSON.parse(await winner).A;
+      assert.equal(winnerSaw.prefs.OnlineFriendWinCount, 1);
+      assert.equal((await player.describe()).prefs.OnlineFriendLoseCount ?? 0, 0, "a lost link is no lost game");
       await player.page.context().close();
     } finally {
+      proxy?.child.kill();
       quiet.stop();
     }
   });
@@ -187,13 +222,9 @@ describe("the game in a phone's browser", () => {
     // The usual reconnection window: the page opened again must start and rejoin within it.
     const faulty = await startServer(WEB_ROOT, ["--ping-interval", "500"]);
     // The page and its sockets go through a fault proxy; the native guest goes straight.
-    const proxy = spawnChild("node", [path.join(SOURCE, "tests/net/fault-proxy.mjs"), "--target", String(faulty.port)],
-      { stdio: ["pipe", "pipe", "inherit"] });
+    const proxy = faultProxy(faulty);
     try {
-      const proxyPort = await new Promise((resolve) => proxy.stdout.on("data", (c) => {
-        const m = /listening on (\d+)/.exec(String(c));
-        if (m) resolve(Number(m[1]));
-      }));
+      const proxyPort = await proxy.port;
       const shots = folder("cut");
       const player = await phone();
       await player.open(`http://127.0.0.1:${proxyPort}/?seed=2&ads=fail&deadlink=2`);
@@ -209,7 +240,7 @@ describe("the game in a phone's browser", () => {
       const pageClosedAt = lines.indexOf("tap 21") + 1;
       const hosting = playLines(player, lines.slice(0, pageClosedAt), shots);
       await player.until("the guest's third stone to come", (s) => s.record?.split(",").length === 6 && !s.meTurn, 60_000);
-      proxy.stdin.write("cut 2\n");
+      proxy.child.stdin.write("cut 2\n");
       await hosting;
       await player.until("the link back and the guest's third stone", (s) => s.toast === "" && s.meTurn && s.record?.split(",").length === 7);
       assert.match(faulty.log(), /room back id=b2Fr seat=0/);
@@ -224,7 +255,7 @@ describe("the game in a phone's browser", () => {
       assert.equal(guestSaw.stored[0].replace(/\b[mo]-/g, (side) => (side === "m-" ? "o-" : "m-")), hostSaw.stored[0]);
       await player.page.context().close();
     } finally {
-      proxy.kill();
+      proxy.child.kill();
       faulty.stop();
     }
   });
