@@ -13,6 +13,7 @@ import { logSocket } from "./log.js";
 import { MatchRoom } from "./MatchRoom.js";
 import { markPageSockets } from "./pageSockets.js";
 import { staggerPings } from "./pings.js";
+import { logRedisLink } from "./redisLink.js";
 import { stopGracefully } from "./shutdown.js";
 import { answerVanishedRoomsAsMissing } from "./vanishedRooms.js";
 import { webFiles } from "./webFiles.js";
@@ -62,10 +63,14 @@ export function createServer(settings, remoteCalls) {
   transport.server.on("close", stopPings);
   logSocketErrorsBriefly(transport);
   markPageSockets(transport.wss);
+  const presence = shared ? new RedisPresence(settings.redis) : undefined;
+  const driver = shared ? new RedisDriver(settings.redis) : undefined;
+  // Their connections to Redis: the presence's two and the driver's one.
+  if (shared) logRedisLink([presence.pub, presence.sub, driver._client]);
   const gameServer = new Server({
     transport,
-    presence: shared ? new RedisPresence(settings.redis) : undefined,
-    driver: shared ? new RedisDriver(settings.redis) : undefined,
+    presence,
+    driver,
     // With several processes a client must open its socket on the process that owns its room.
     publicAddress: shared ? `${settings.host}:${settings.port}` : undefined,
     selectProcessIdToCreateRoom: chooseProcess,

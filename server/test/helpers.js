@@ -77,12 +77,13 @@ export async function startServer(args = []) {
   };
 }
 
-export async function startRedis() {
-  const port = await freePort();
+// A redis-server, on `port` when it is started again where one was.
+export async function startRedis(port = undefined) {
+  port ??= await freePort();
   const { child, ready } = startChild("redis-server",
     ["--port", String(port), "--bind", "127.0.0.1", "--save", "", "--appendonly", "no"], /Ready to accept/);
   await ready;
-  return { url: `redis://127.0.0.1:${port}`, stop: () => stopChild(child, "SIGTERM") };
+  return { url: `redis://127.0.0.1:${port}`, port, stop: () => stopChild(child, "SIGTERM") };
 }
 
 // The exit code of `child` once it has exited by itself; fails after the generous wait.

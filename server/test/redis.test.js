@@ -65,3 +65,23 @@ test("a room whose process died is no room: joining it answers 4212", async () =
     await other.stop();
   }
 });
+
+test("a Redis that goes and comes back is a line each in the log, and players meet again after it", async () => {
+  let store = await startRedis();
+  const server = await startServer(["--redis", store.url]);
+  try {
+    await store.stop();
+    await until(() => server.errors.join("").includes("room server lost Redis: "), "the loss in the log");
+    store = await startRedis(store.port);
+    await until(() => server.lines.includes("room server has Redis again"), "Redis back in the log");
+    const first = track(await server.client().joinOrCreate("anyone"));
+    const second = track(await server.client().joinOrCreate("anyone"));
+    assert.equal(second.room.roomId, first.room.roomId);
+    assert.doesNotMatch(server.errors.join(""), /\[ioredis\]/);
+    assert.equal(server.errors.join("").match(/room server lost Redis: /g).length, 1);
+    await Promise.all([first.room.leave(), second.room.leave()]);
+  } finally {
+    await server.stop();
+    await store.stop();
+  }
+});

@@ -47,6 +47,9 @@ for (const { signal, redis, code, said } of cases) {
     await assertTold(told);
     assert.equal(await exitOf(server.child), code);
     assert.match(output(server), said);
+    // Redis's loss in one line, not ioredis's stack at every reconnection.
+    assert.equal(output(server).match(/^room server lost Redis: /gm)?.length ?? 0, redis === "gone" ? 1 : 0);
+    assert.doesNotMatch(output(server), /\[ioredis\]/);
     if (redis !== "gone") assert.equal(server.lines.filter((l) => l.startsWith("room disposed ")).length, 2);
     await store?.stop();
   });
