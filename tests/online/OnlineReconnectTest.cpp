@@ -62,17 +62,27 @@ TEST_F(Online, WhileItsLinkIsDown_TheBoardRefusesThePlayersMove_AndTakesItOnceBa
   }
 }
 
-// What the other did while this device's link was down (a mill closed and a stone taken) is
-// drawn at once when the link is back, as a rebuilt game: the same board, record and turn as on
-// the other device, and none of the moves' animations or sounds.
-TEST_F(Online, BackFromADrop_WhatItMissedIsDrawnAtOnce_WithoutTheMovesAnimations) {
+struct CatchUpCase {
+  const char* name;
+  std::vector<const char*> before, missed;  // the actions before the drop, and during it
+  std::string board;
+  friend void PrintTo(const CatchUpCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CatchUp : public Online, public ::testing::WithParamInterface<CatchUpCase> {};
+
+// What the other did while this device's link was down is drawn at once when the link is back,
+// as a rebuilt game: the same board, record and turn as on the other device, and none of the
+// moves' animations or sounds. Also for a drop as the game begins, whose set-up the screen
+// takes as ever.
+TEST_P(CatchUp, WhatTheLinkMissedIsDrawnAtOnce_WithoutTheMovesAnimations) {
+  const CatchUpCase& c = GetParam();
   StartGame(1);
-  for (const char* action : {"tap 0", "tap 21", "tap 1", "tap 22"}) Act("A", "B", action);
+  for (const char* action : c.before) Act("A", "B", action);
   server().Blip(group().ClientOf("B"), 2);
   Wait(0.1);
-  Act("A", "B", "tap 2");
-  Act("A", "B", "tap 21");
-  ASSERT_EQ(Board("A"), BoardOf({0, 1, 2}, {22}));
+  for (const char* action : c.missed) Act("A", "B", action);
+  ASSERT_EQ(Board("A"), c.board);
   D("B").audio.played.clear();
   ASSERT_TRUE(Eventually(5, [&] { return Text("B", "ToastText").empty(); }));
   EXPECT_EQ(Board("B"), Board("A"));
@@ -82,9 +92,18 @@ TEST_F(Online, BackFromADrop_WhatItMissedIsDrawnAtOnce_WithoutTheMovesAnimations
   EXPECT_EQ(D("B").app().tweens().PlayingCount(), 0u) << "no move is played out";
   EXPECT_TRUE(D("B").audio.played.empty()) << "no move's sound: " << D("B").audio.played[0];
   Act("A", "B", "tap 23");
-  EXPECT_EQ(Board("A"), BoardOf({0, 1, 2}, {22, 23}));
+  EXPECT_NE(Board("B"), c.board) << "play goes on";
   EXPECT_EQ(Board("B"), Board("A"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BackFromADrop, CatchUp,
+    ::testing::Values(CatchUpCase{"AMillClosedAndAStoneTaken",
+                                  {"tap 0", "tap 21", "tap 1", "tap 22"},
+                                  {"tap 2", "tap 21"},
+                                  BoardOf({0, 1, 2}, {22})},
+                      CatchUpCase{"TheFirstStoneAsTheGameBegins", {}, {"tap 0"}, BoardOf({0}, {})}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Online, DropLongerThanTheWindow_TheOtherWinsAndTheDroppedShowsTheNetworkMessage) {
   StartGame(1);

@@ -12,8 +12,7 @@ GameRebuild::GameRebuild(const Game& underWay, int opponentWinCount)
       host_(false),
       keptColor_(0),
       game_(underWay),
-      opponentWinCount_(opponentWinCount),
-      continuing_(true) {}
+      opponentWinCount_(opponentWinCount) {}
 
 void GameRebuild::Restart() {
   game_ = Game{};

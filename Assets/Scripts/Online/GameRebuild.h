@@ -16,18 +16,12 @@ class GameRebuild {
  public:
   // `keptColor` is this device's colour as it kept it: the host's own choice, in no log.
   GameRebuild(Seating seating, bool host, byte keptColor);
-  // Continues `underWay`, the game the screen shows, with what a dropped link kept from it:
-  // the board's actions alone, since the screen goes on taking everything else.
+  // Continues `underWay`, the game the screen shows, with the actions a dropped link missed.
   GameRebuild(const Game& underWay, int opponentWinCount);
 
-  // Whether the call is for the rebuild rather than the screen.
-  bool Wants(const platform::RemoteCall& call) const {
-    return !continuing_ || IsActionCall(call.method);
-  }
   void Take(const platform::RemoteCall& call);
 
   const Game& game() const { return game_; }
-  bool continuing() const { return continuing_; }
   // The legal actions taken so far.
   int actionsTaken() const { return actionsTaken_; }
   int opponentWinCount() const { return opponentWinCount_; }
@@ -45,7 +39,6 @@ class GameRebuild {
   SetUpCalls setUp_;
   int opponentWinCount_ = 0;
   std::optional<bool> won_;
-  bool continuing_ = false;
   int actionsTaken_ = 0;
 };
 

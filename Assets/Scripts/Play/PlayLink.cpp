@@ -18,11 +18,8 @@ bool PlaySceneManager::OnLinkEvent(const platform::RoomEvent& event) {
   switch (event.kind) {
     case Kind::kReconnecting:
       linkDown_ = true;
-      // What the link missed of a game under way is folded into it as a value, and drawn once
-      // the link is back (before the first action the set-up may still be on its way).
-      if (!rebuild_ && !game.gameEnded && !game.sRecord.empty()) {
-        rebuild_.emplace(game, opponentWinCount);
-      }
+      // The board's actions the link missed are kept for the game value made once it is back.
+      if (!rebuild_ && !game.gameEnded) missed_.emplace();
       ShowLinkNotice("Reconnecting...");
       return true;
     case Kind::kOpponentAway:
@@ -32,6 +29,7 @@ bool PlaySceneManager::OnLinkEvent(const platform::RoomEvent& event) {
     case Kind::kReconnected:
       linkDown_ = false;
       if (rebuild_) FinishRebuild();
+      if (missed_) CatchUp();
       EndLinkNotice();
       return true;
     case Kind::kOpponentBack:
@@ -40,6 +38,7 @@ bool PlaySceneManager::OnLinkEvent(const platform::RoomEvent& event) {
     case Kind::kPlayerLeft:
     case Kind::kDisconnected:
       linkDown_ = false;
+      missed_.reset();
       EndLinkNotice();  // the window is over: the usual flows take it from here
       return false;
     default:

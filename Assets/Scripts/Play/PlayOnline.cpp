@@ -66,9 +66,14 @@ void PlaySceneManager::RegisterRemoteCalls() {
 }
 
 bool PlaySceneManager::ReceiveCall(const RemoteCall& call) {
-  if (rebuild_ && rebuild_->Wants(call)) {
-    if (call.fromThisDevice) actionSent_ = false;
+  if (rebuild_) {
     rebuild_->Take(call);
+    return true;
+  }
+  // The rest (set-up, countdowns) the screen takes as ever.
+  if (missed_ && IsActionCall(call.method)) {
+    if (call.fromThisDevice) actionSent_ = false;
+    missed_->push_back(call);
     return true;
   }
   auto it = remoteCalls_.find(call.method);
@@ -121,7 +126,7 @@ void PlaySceneManager::OnRoomEvent(const platform::RoomEvent& event) {
 void PlaySceneManager::ShowConnectionLost() {
   // Nothing more can reach the other device: the game stops here, nobody's counter moves, and
   // the way out is the confirmation panel. A kept game that could not be taken back says so.
-  const bool resuming = Resuming();
+  const bool resuming = rebuild_.has_value();
   rebuild_.reset();
   game.Stop();
   playPanelImg->touchTarget = true;

@@ -16,19 +16,20 @@ void PlaySceneManager::StartResumed(const KeptGame& kept) {
   ShowLinkNotice("Reconnecting...");
 }
 
-bool PlaySceneManager::Resuming() const { return rebuild_ && !rebuild_->continuing(); }
-
 void PlaySceneManager::FinishRebuild() {
   GameRebuild rebuilt = std::move(*rebuild_);
   rebuild_.reset();
-  if (rebuilt.continuing()) return CatchUp(rebuilt);
   if (rebuilt.game().meBlockColor == 0) return ShowConnectionLost();
   DrawRebuilt(rebuilt);
 }
 
-// Back from a dropped link: what it missed is drawn at once, without the moves' animations;
-// with nothing missed the game goes on as it was, its clock too.
-void PlaySceneManager::CatchUp(const GameRebuild& rebuilt) {
+// Back from a dropped link: the actions it missed go onto the game as it is now (the set-up
+// the screen took meanwhile included) and the result is drawn at once, without the moves'
+// animations; with nothing missed the game goes on as it was, its clock too.
+void PlaySceneManager::CatchUp() {
+  GameRebuild rebuilt(game, opponentWinCount);
+  for (const platform::RemoteCall& call : *missed_) rebuilt.Take(call);
+  missed_.reset();
   if (rebuilt.actionsTaken() == 0) return;
   PutBackPressedStones();
   DrawRebuilt(rebuilt);
@@ -56,7 +57,7 @@ void PlaySceneManager::DrawRebuilt(const GameRebuild& rebuilt) {
 }
 
 void PlaySceneManager::KeepOrForgetGame() {
-  if (!IsOnline() || Resuming()) return;
+  if (!IsOnline() || rebuild_) return;
   std::string seat = app().room().KeptSeat();
   if (game.gameEnded || seat.empty()) return keeper_.Forget(app().prefs());
   keeper_.Keep(app().prefs(), {Mode(), game.meBlockColor, std::move(seat)});

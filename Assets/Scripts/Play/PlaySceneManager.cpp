@@ -62,7 +62,7 @@ void PlaySceneManager::Update(float) {
 
 void PlaySceneManager::OnDestroy() {
   app().SetCallReceiver(nullptr);
-  if (IsOnline() && !Resuming()) keeper_.Forget(app().prefs());
+  if (IsOnline() && !rebuild_) keeper_.Forget(app().prefs());
   if (app().tweens().PlayingCount() > 0) app().tweens().KillAll();
   StoreRecord();
 }

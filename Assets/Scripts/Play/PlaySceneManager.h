@@ -209,9 +209,8 @@ class PlaySceneManager : public platform::Behaviour,
   // PlayResume.cpp: a later run of the app taking its seat back, the game rebuilt from the
   // room's log and then drawn; and the game under way kept for such a run.
   void StartResumed(const KeptGame& kept);
-  bool Resuming() const;
   void FinishRebuild();
-  void CatchUp(const GameRebuild& rebuilt);
+  void CatchUp();
   void DrawRebuilt(const GameRebuild& rebuilt);
   void KeepOrForgetGame();
   // PlayLink.cpp: a dropped link being brought back; false for any other event.
@@ -295,9 +294,10 @@ class PlaySceneManager : public platform::Behaviour,
 
   std::map<std::string, std::function<bool(const platform::RemoteCall&)>> remoteCalls_;
   SetUpCalls setUpCalls_;
-  // While a resumed game is being rebuilt from the room's log, or the game under way is
-  // continued with what a dropped link missed.
+  // While a resumed game is being rebuilt from the room's log.
   std::optional<GameRebuild> rebuild_;
+  // While this device's link is being brought back: the board's actions that reach it.
+  std::optional<std::vector<platform::RemoteCall>> missed_;
   GameKeeper keeper_;
   // This device has sent its action for the turn and waits for its own copy to come back.
   bool actionSent_ = false;
