@@ -57,11 +57,16 @@ echo "the table of dropped links, in the background while the rest runs"
 blip_port=$(free_port)
 start_server blips "$blip_port" --ping-interval 500 --reconnect-window 4
 shards=8
-table=()
+# A shard leaves its exit status in a file: one that ended minutes before it is looked at may be
+# forgotten by the shell ("not a child") once a later process has taken its pid.
+run_shard() {
+  local status=0
+  MORRIS_ROOM_SERVER="ws://127.0.0.1:$blip_port" GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$1 \
+    "$TESTS" --gtest_filter='Table/LinkScenarios.*' >"$WORK/table-$1.log" 2>&1 || status=$?
+  echo "$status" >"$WORK/table-$1.status"
+}
 for shard in $(seq 0 $((shards - 1))); do
-  MORRIS_ROOM_SERVER="ws://127.0.0.1:$blip_port" GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
-    "$TESTS" --gtest_filter='Table/LinkScenarios.*' >"$WORK/table-$shard.log" 2>&1 &
-  table+=($!)
+  run_shard "$shard" &
   pids+=($!)
 done
 
@@ -191,8 +196,10 @@ expect "$WORK/splitA.json" '"result":"You Win!"'
 expect "$WORK/splitB.json" '"result":"You Lose!"'
 
 echo "the table of dropped links"
-for shard in "${!table[@]}"; do
-  wait "${table[$shard]}" || fail "a scenario on the real server: $(cat "$WORK/table-$shard.log")"
+for shard in $(seq 0 $((shards - 1))); do
+  for _ in $(seq 3000); do [ -s "$WORK/table-$shard.status" ] && break; sleep 0.1; done
+  [ "$(cat "$WORK/table-$shard.status" 2>/dev/null)" = 0 ] ||
+    fail "a scenario on the real server: $(cat "$WORK/table-$shard.log")"
 done
 expect "$WORK/blips.log" "room back id="
 echo "all passed"
