@@ -13,8 +13,11 @@ constexpr int kMixingChannels = 16;
 constexpr double kRestAfterSeconds = 1;
 #ifdef __EMSCRIPTEN__
 constexpr bool kDeviceRests = false;
+// The page carries its sounds packed losslessly, for a smaller download.
+constexpr const char* kClipExtension = ".flac";
 #else
 constexpr bool kDeviceRests = true;
+constexpr const char* kClipExtension = ".wav";
 #endif
 
 double SdlSeconds() { return double(SDL_GetTicks64()) / 1000; }
@@ -59,7 +62,7 @@ void MixerAudio::Close() {
 Mix_Chunk* MixerAudio::Clip(const std::string& name) {
   auto it = clips_.find(name);
   if (it == clips_.end()) {
-    ChunkPtr chunk(Mix_LoadWAV((directory_ + "/" + name + ".wav").c_str()));
+    ChunkPtr chunk(Mix_LoadWAV((directory_ + "/" + name + kClipExtension).c_str()));
     it = clips_.emplace(name, std::move(chunk)).first;
   }
   return it->second.get();

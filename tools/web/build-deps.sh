@@ -66,9 +66,30 @@ cmake_lib() {
   cmake --install "$work/$name" >>"$work/$name.log" 2>&1
 }
 
-build_sdl2() { cmake_lib sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF; }
+# Without the subsystems the game never starts (controllers, force feedback, sensors, battery),
+# whose code SDL_Init would link all the same.
+build_sdl2() {
+  cmake_lib sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF \
+    -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
+}
+
+# Only what a TrueType font needs: its driver and tables, glyph names, the auto-hinter (light
+# hinting asks for it) and the two renderers. The other formats' drivers would be linked unused.
+trim_freetype_modules() {
+  local config; config=$(source_of freetype)/include/freetype/config
+  mkdir -p "$config"
+  cat >"$config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
+}
 
 build_freetype() {
+  trim_freetype_modules
   cmake_lib freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
@@ -78,14 +99,17 @@ build_sqlite() {
   local from; from=$(source_of sqlite3)
   mkdir -p "$work/sqlite"
   (cd "$work/sqlite" && "$from/configure" >configure.log 2>&1 && make sqlite3.c >make.log 2>&1)
-  emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$work/sqlite/sqlite3.c" \
-    -o "$work/sqlite/sqlite3.o"
+  # Built for size, without the parts the store never asks for (JSON functions, shared cache,
+  # deprecated calls, memory statistics, progress callbacks).
+  emcc -Oz -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON \
+    -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_DEPRECATED -DSQLITE_DEFAULT_MEMSTATUS=0 \
+    -DSQLITE_OMIT_PROGRESS_CALLBACK -c "$work/sqlite/sqlite3.c" -o "$work/sqlite/sqlite3.o"
   mkdir -p "$prefix/lib" "$prefix/include"
   emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite/sqlite3.o"
   cp "$work/sqlite/sqlite3.h" "$prefix/include/"
 }
 
-# PNG through the built-in stb decoder, WAV through the mixer's own: no further libraries.
+# PNG through the built-in stb decoder: no further libraries.
 build_sdl2_image() {
   cmake_lib sdl2_image libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF \
@@ -96,9 +120,11 @@ build_sdl2_ttf() {
   cmake_lib sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 }
 
+# WAV, and FLAC through the mixer's built-in decoder (the browser build packs its sounds as FLAC).
 build_sdl2_mixer() {
   cmake_lib sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=ON -DSDL2MIXER_FLAC_DRFLAC=ON \
+    -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_MOD=OFF \
     -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
 }
 
