@@ -39,6 +39,7 @@ var Module = {
   postRun: [() => requestAnimationFrame(() => {
     shown("loading", false);
     window.morrisFirstFrame = performance.now();
+    keepOfflineCopy();
   })],
   storageLost() { shown("storage", true); },
   gameEnded() {
@@ -104,8 +105,11 @@ addEventListener("touchcancel", (event) => {
 }, { capture: true, passive: true });
 canvas.focus();
 
-// The service worker keeps the page's files for play without a network.
-if ("serviceWorker" in navigator) {
+// The service worker keeps the page's files for play without a network. It is registered once
+// the first frame is shown: it fetches every file of the build again, which would otherwise
+// compete with the page's own download and start.
+function keepOfflineCopy() {
+  if (!("serviceWorker" in navigator)) return;
   navigator.serviceWorker.register("sw.js")
     .catch((error) => console.warn(`morris: no offline copy: ${error}`));
 }
