@@ -36,14 +36,29 @@ TEST(InitLoad, SoundSwitchedOffBefore_PausesAtOnceAndTitleShowsSoundOff) {
   EXPECT_EQ(d.Node("Canvas2/AudioCaption").text->content, "Sound off");
 }
 
-TEST(LoadingImage, EveryFrame_TurnsThirtyDegreesASecondAndKeepsFramesComing) {
+TEST(LoadingImage, EveryFrame_TurnsThirtyDegreesASecondWithoutKeepingFramesComing) {
   GuiDevice d;
   d.device.Open("InitLoadScene");
   platform::Node& spinner = d.Node("LoadingImage");
   float before = spinner.localRotation.z;
   d.device.Wait(0.5);
   EXPECT_NEAR(spinner.localRotation.z - before, 15.0f, 1e-3f);
-  EXPECT_TRUE(d.app().Animating());
+  EXPECT_FALSE(d.app().Animating()) << "a sleeping loop need not paint at the display's rate";
+}
+
+// The window's loop sleeps until the next timer when nothing animates: the spinner still turns.
+TEST(LoadingImage, ALoopThatSleepsUntilTheNextTimer_StillTurnsItADegreeAtATime) {
+  GuiDevice d;
+  d.device.Open("InitLoadScene");
+  d.device.Wait(0.5);  // past the screen's fade-in, which animates
+  platform::Node& spinner = d.Node("LoadingImage");
+  for (int step = 0; step < 12; ++step) {  // the title opens at one second
+    std::optional<double> due = d.app().NextTimerDue();
+    ASSERT_TRUE(due && *due <= 1.0 / 30 + 1e-9) << "frame " << step << " asks for no next degree";
+    float before = spinner.localRotation.z;
+    d.app().Step(float(*due));
+    EXPECT_NEAR(spinner.localRotation.z - before, 30 * *due, 1e-3) << "frame " << step;
+  }
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ TEST_F(Lobby, Random_LostConnectionStopsTheSpinnerAndSaysSo) {
   EXPECT_EQ(Text("A", "InstructionText"), kNetworkMessage);
   EXPECT_FALSE(Node("A", "LoadingImage").Get<LoadingImageAnimator>()->enabled);
   EXPECT_FALSE(D("A").app().Animating()) << "nothing turns any more";
+  Wait(0.1);
+  EXPECT_FALSE(D("A").app().NextTimerDue().value_or(1) <= 1.0 / 30)
+      << "nor asks for the frame of a next degree";
   bool twoLines = false;
   for (const auto& c : platform::BuildDrawList(D("A").app())) {
     twoLines = twoLines || c.text == "Check \nyour network connection";

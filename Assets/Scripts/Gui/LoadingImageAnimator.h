@@ -1,5 +1,7 @@
 #pragma once
 // Turns its image counter-clockwise at 30 degrees a second, every frame (the loading spinner).
+// It asks for the next frame when the image will have turned a degree, not at every paint, so
+// a screen that only waits wakes the device 30 times a second instead of at the display's rate.
 #include "platform/Behaviour.h"
 
 namespace morris {
@@ -7,7 +9,9 @@ namespace morris {
 class LoadingImageAnimator : public platform::Behaviour {
  public:
   void Update(float deltaSeconds) override;
-  bool Animates() const override { return true; }
+
+ private:
+  void AskForNextStep();
 };
 
 }  // namespace morris
