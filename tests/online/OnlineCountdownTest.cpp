@@ -67,6 +67,7 @@ TEST_F(Countdown, Clock_EmptiesOnBothDevicesTurnsRedAndTicksForThePlayerToAct) {
       {50.5, "10", 10.f / 60, true, 0},
       {55.5, "5", 5.f / 60, true, 1},
       {59.5, "1", 1.f / 60, true, 5},
+      {60.5, "0", 0, true, 5},  // no tick at nothing left, the automatic move comes next
   };
   auto ticks = [&](const std::string& device) {
     const auto& played = D(device).audio.played;
