@@ -66,6 +66,7 @@ struct CatchUpCase {
   const char* name;
   std::vector<const char*> before, missed;  // the actions before the drop, and during it
   std::string board;
+  std::vector<std::string> said;  // what a screen reader is told of the missed actions
   friend void PrintTo(const CatchUpCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -84,6 +85,7 @@ TEST_P(CatchUp, WhatTheLinkMissedIsDrawnAtOnce_WithoutTheMovesAnimations) {
   for (const char* action : c.missed) Act("A", "B", action);
   ASSERT_EQ(Board("A"), c.board);
   D("B").audio.played.clear();
+  const std::size_t announced = D("B").app().announcedCount();
   ASSERT_TRUE(Eventually(5, [&] { return Text("B", "ToastText").empty(); }));
   EXPECT_EQ(Board("B"), Board("A"));
   EXPECT_EQ(Play("B").game.sRecord, Mirrored(Play("A").game.sRecord));
@@ -91,19 +93,29 @@ TEST_P(CatchUp, WhatTheLinkMissedIsDrawnAtOnce_WithoutTheMovesAnimations) {
   EXPECT_EQ(Text("B", "InstructionText"), "Place stone");
   EXPECT_EQ(D("B").app().tweens().PlayingCount(), 0u) << "no move is played out";
   EXPECT_TRUE(D("B").audio.played.empty()) << "no move's sound: " << D("B").audio.played[0];
+  const std::vector<std::string> said = D("B").app().AnnouncedSince(announced);
+  for (const std::string& line : c.said) {
+    EXPECT_NE(std::find(said.begin(), said.end(), line), said.end())
+        << "still said to a screen reader: " << line << " / " << ::testing::PrintToString(said);
+  }
   Act("A", "B", "tap 23");
   EXPECT_NE(Board("B"), c.board) << "play goes on";
   EXPECT_EQ(Board("B"), Board("A"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BackFromADrop, CatchUp,
-    ::testing::Values(CatchUpCase{"AMillClosedAndAStoneTaken",
-                                  {"tap 0", "tap 21", "tap 1", "tap 22"},
-                                  {"tap 2", "tap 21"},
-                                  BoardOf({0, 1, 2}, {22})},
-                      CatchUpCase{"TheFirstStoneAsTheGameBegins", {}, {"tap 0"}, BoardOf({0}, {})}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BackFromADrop, CatchUp,
+                         ::testing::Values(CatchUpCase{"AMillClosedAndAStoneTaken",
+                                                       {"tap 0", "tap 21", "tap 1", "tap 22"},
+                                                       {"tap 2", "tap 21"},
+                                                       BoardOf({0, 1, 2}, {22}),
+                                                       {"Your opponent placed a stone on g1.",
+                                                        "Your opponent removed the stone on a7."}},
+                                           CatchUpCase{"TheFirstStoneAsTheGameBegins",
+                                                       {},
+                                                       {"tap 0"},
+                                                       BoardOf({0}, {}),
+                                                       {"Your opponent placed a stone on a1."}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Online, DropLongerThanTheWindow_TheOtherWinsAndTheDroppedShowsTheNetworkMessage) {
   StartGame(1);

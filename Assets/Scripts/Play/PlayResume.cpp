@@ -6,6 +6,7 @@
 #include "Gui/InformationManager.h"
 #include "Play/PlaySceneManager.h"
 #include "Play/SideDisplay.h"
+#include "Play/Spoken.h"
 #include "platform/App.h"
 
 namespace morris {
@@ -28,10 +29,19 @@ void PlaySceneManager::FinishRebuild() {
 // animations; with nothing missed the game goes on as it was, its clock too.
 void PlaySceneManager::CatchUp() {
   GameRebuild rebuilt(game, opponentWinCount);
-  for (const platform::RemoteCall& call : *missed_) rebuilt.Take(call);
+  // Each action taken is still said, as it would have been when it came.
+  std::vector<std::string> said;
+  for (const platform::RemoteCall& call : *missed_) {
+    const int taken = rebuilt.actionsTaken();
+    rebuilt.Take(call);
+    if (rebuilt.actionsTaken() == taken) continue;
+    said.push_back(
+        SpokenAction(ActionOf(call.method, call.args), call.fromThisDevice, SidesOfMode(Mode())));
+  }
   missed_.reset();
-  if (rebuilt.actionsTaken() == 0) return;
+  if (said.empty()) return;
   PutBackPressedStones();
+  for (std::string& line : said) app().Announce(std::move(line));
   DrawRebuilt(rebuilt);
 }
 
