@@ -17,6 +17,8 @@ stop_all() {
   local i p
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     p=${pids[i]}
+    # A pid that ended long ago may belong to somebody else's process by now.
+    [ "$(sed 's/.*) . \([0-9]*\) .*/\1/' "/proc/$p/stat" 2>/dev/null)" = "$BASHPID" ] || continue
     kill "$p" 2>/dev/null || continue
     for _ in $(seq 100); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$p" 2>/dev/null || true
