@@ -55,10 +55,20 @@ describe("requests to matchmaking", () => {
     for (const [what, headers, body, status] of cases) {
       assert.equal((await raw(server.port, request("POST", MATCHMAKE, headers, body))).status, status, what);
     }
-    const fits = JSON.stringify({ version: "1", pad: "x".repeat(900) });
+    // A body of exactly the largest length is taken.
+    const frame = JSON.stringify({ version: "1", pad: "" });
+    const fits = JSON.stringify({ version: "1", pad: "x".repeat(1024 - frame.length) });
+    assert.equal(fits.length, 1024);
     const reply = await raw(server.port, request("POST", MATCHMAKE, { "Content-Length": fits.length }, fits));
     assert.equal(reply.status, 200);
     assert.match(reply.reply, /"sessionId"/);
+  });
+
+  test("a browser's preflight for matchmaking is answered with what it may send", async () => {
+    const preflight = { Origin: "http://127.0.0.1:8080", "Access-Control-Request-Method": "POST" };
+    const { status, reply } = await raw(server.port, request("OPTIONS", MATCHMAKE, preflight));
+    assert.equal(status, 204);
+    assert.match(reply, /Access-Control-Allow-Methods: [^\r]*POST/i);
   });
 
   test("methods other than POST get 405 and the methods that are allowed", async () => {
@@ -108,10 +118,16 @@ describe("per address", () => {
   test("connections over the allowance are closed at once; the others stay", async () => {
     const server = await startServer(["--address-connections", "4"]);
     try {
+      // Silent sockets are closed after 5 s anyway: what shows the allowance is that the fifth
+      // goes before any of the four held ones.
+      const closedInOrder = [];
       const held = Array.from({ length: 4 }, () => idleSocket(server.port));
+      held.forEach((h, i) => h.closed.then(() => closedInOrder.push(`held ${i}`)));
       await Promise.all(held.map((h) => new Promise((r) => h.socket.once("connect", r))));
       const extra = idleSocket(server.port);
+      extra.closed.then(() => closedInOrder.push("fifth"));
       assert.ok(await within(extra.closed, 10_000), "the fifth connection is still open");
+      assert.deepEqual(closedInOrder, ["fifth"]);
       held[0].socket.destroy();
       await held[0].closed;
       // Once one is gone, another may come.
@@ -134,6 +150,9 @@ describe("per address", () => {
         statuses.push((await raw(server.port, request("POST", path, { "Content-Length": body.length }, body))).status);
       }
       assert.deepEqual(statuses, [200, 200, 200, 200, 200, 429, 429]);
+      const body = JSON.stringify({ version: "1" });
+      const { reply } = await raw(server.port, request("POST", MATCHMAKE, { "Content-Length": body.length }, body));
+      assert.match(reply, /Retry-After: 60\r\n/i, "a refused one says when to try again");
     } finally {
       await server.stop();
     }
