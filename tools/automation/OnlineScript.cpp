@@ -41,8 +41,7 @@ Command ServiceCommand(const std::vector<std::string>& words, int line) {
   } else if (c.verb == "delay") {
     // "delay SECONDS" for everything, "delay DEVICE SECONDS" for what is sent to one device.
     bool one = words.size() == 3 && IsDeviceName(words[1]);
-    if (one) c.words = {words[1]};
-    if (!one) c.words.clear();
+    c.words = one ? std::vector<std::string>{words[1]} : std::vector<std::string>{};
     c.numbers.push_back(Seconds(one ? std::vector<std::string>{words[0], words[2]} : words, line,
                                 "delay [DEVICE] SECONDS"));
   } else if (c.verb == "drop" || c.verb == "kill" || c.verb == "restart") {

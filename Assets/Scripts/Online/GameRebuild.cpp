@@ -27,10 +27,13 @@ void GameRebuild::Restart() {
   }
 }
 
-void GameRebuild::Take(const platform::RemoteCall& call) {
+bool GameRebuild::Take(const platform::RemoteCall& call) {
   const std::string& m = call.method;
   if (IsActionCall(m)) return TakeAction(call);
-  if (m == "ReloadPlayScene") return Restart();
+  if (m == "ReloadPlayScene") {
+    Restart();
+    return false;
+  }
   if (m == "SetOpponentWinCount") {
     opponentWinCount_ = platform::ArgInt(call.args, 0);
   } else if (m == "SetBlockColor" && setUp_.Take("colour", host_, game_)) {
@@ -38,16 +41,17 @@ void GameRebuild::Take(const platform::RemoteCall& call) {
   } else if ((m == "MakeMeTurn" || m == "MakeOpponentTurn") && setUp_.Take("turn", host_, game_)) {
     game_.GiveTurn(m == "MakeMeTurn");
   }
+  return false;
 }
 
-void GameRebuild::TakeAction(const platform::RemoteCall& call) {
-  if (!IsLegalCall(game_, call)) return;
-  ++actionsTaken_;
+bool GameRebuild::TakeAction(const platform::RemoteCall& call) {
+  if (!IsLegalCall(game_, call)) return false;
   AppliedAction applied = Apply(game_, ActionOf(call.method, call.args));
   game_ = applied.game;
   for (const GameEvent& event : applied.events) {
     if (event.kind == GameEvent::Kind::kGameEnded) won_ = event.me;
   }
+  return true;
 }
 
 }  // namespace morris

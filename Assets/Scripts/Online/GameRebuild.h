@@ -19,18 +19,17 @@ class GameRebuild {
   // Continues `underWay`, the game the screen shows, with the actions a dropped link missed.
   GameRebuild(const Game& underWay, int opponentWinCount);
 
-  void Take(const platform::RemoteCall& call);
+  // Whether the call was a board action the game took.
+  bool Take(const platform::RemoteCall& call);
 
   const Game& game() const { return game_; }
-  // The legal actions taken so far.
-  int actionsTaken() const { return actionsTaken_; }
   int opponentWinCount() const { return opponentWinCount_; }
   // Once the game has ended: whether this device's player won.
   std::optional<bool> won() const { return won_; }
 
  private:
   void Restart();
-  void TakeAction(const platform::RemoteCall& call);
+  bool TakeAction(const platform::RemoteCall& call);
 
   Seating seating_;
   bool host_;
@@ -39,7 +38,6 @@ class GameRebuild {
   SetUpCalls setUp_;
   int opponentWinCount_ = 0;
   std::optional<bool> won_;
-  int actionsTaken_ = 0;
 };
 
 }  // namespace morris

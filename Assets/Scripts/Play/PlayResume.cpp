@@ -32,9 +32,7 @@ void PlaySceneManager::CatchUp() {
   // Each action taken is still said, as it would have been when it came.
   std::vector<std::string> said;
   for (const platform::RemoteCall& call : *missed_) {
-    const int taken = rebuilt.actionsTaken();
-    rebuilt.Take(call);
-    if (rebuilt.actionsTaken() == taken) continue;
+    if (!rebuilt.Take(call)) continue;
     said.push_back(
         SpokenAction(ActionOf(call.method, call.args), call.fromThisDevice, SidesOfMode(Mode())));
   }
